@@ -1,0 +1,229 @@
+#include "SimFixture.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using StepTest = SimFixture;
+
+TEST_F(StepTest, PrepareStepDerivesTheTickValues)
+{
+    PrepareStep(10.0, 10.0, 0.0, 40, 1025, 767);
+    EXPECT_EQ(PullCoef, 0.0001);
+    EXPECT_EQ(RepelCoef, 10.0);
+    EXPECT_EQ(DampCoef, 1.0);
+    EXPECT_EQ(ActiveCount, 40);
+    EXPECT_EQ(CX, 512.0);
+    EXPECT_EQ(CY, 383.0);
+    EXPECT_EQ(CutOff, 1025 / 30.0);
+    PrepareStep(0.0, 0.0, 0.0, MaxParticles + 1, 300, 300);
+    EXPECT_EQ(ActiveCount, MaxParticles);
+}
+
+TEST_F(StepTest, PairRule)
+{
+    struct Case {
+        double dx, dy, repel;
+        double dvx, dvy;
+    } cases[] = {
+        {0.5, 0.0, 10.0, 0.5, 0.0},        // d raised to 1, f = 10 capped to 1: the full offset
+        {5.0, 0.0, 10.0, 0.4, 0.0},        // f = 10 / 125
+        {300 / 30.0, 0.0, 10.0, 0.0, 0.0}, // exactly the cut-off: no push
+        {0.0, 0.0, 10.0, 0.0, 0.0},        // on the same spot: no push
+        {-2.0, 0.0, -10.0, 2.5, 0.0},      // negative factor pulls, uncapped: f = -10 / 8
+        {3.0, 4.0, 10.0, 0.24, 0.32},      // f = 10 / 125 along both axes
+    };
+    for (const Case& c : cases) {
+        Place(1, 100.0 + c.dx, 100.0 + c.dy, 0.25, -0.25);
+        Place(2, 100.0, 100.0);
+        PrepareStep(0.0, c.repel, 0.0, 2, 300, 300);
+        InteractPair(1, 2);
+        EXPECT_DOUBLE_EQ(Particles[1].VX - 0.25, c.dvx) << c.dx;
+        EXPECT_DOUBLE_EQ(Particles[1].VY + 0.25, c.dvy) << c.dy;
+        EXPECT_EQ(Particles[2].VX, 0.0);  // only i changes
+    }
+}
+
+TEST_F(StepTest, NeighboursTwoRowsApartOnAWideSurfaceDoNotMeet)
+{
+    // 600 x 150: cut-off 20, cells 20 x 5. Four pixels apart vertically, two rows apart.
+    Place(1, 100.0, 22.0);
+    Place(2, 100.0, 26.0);
+    PrepareStep(0.0, 10.0, 0.0, 2, 600, 150);
+    ASSERT_EQ(Particles[2].CellY - Particles[1].CellY, 1);
+    Place(2, 100.0, 31.0);
+    PrepareStep(0.0, 10.0, 0.0, 2, 600, 150);
+    ASSERT_EQ(Particles[2].CellY - Particles[1].CellY, 2);
+    AdvanceParticle(1);
+    EXPECT_EQ(Particles[1].VY, 0.0);
+}
+
+TEST_F(StepTest, SkipFollowsTheRootOfTheSpeed)
+{
+    struct Case {
+        double vx, vy;
+        int skip;
+    } cases[] = {
+        {0.25, 0.0, 2},   // s = 0.5
+        {0.005, 0.0, 10}, // s < 0.1
+        {0.0, 0.0, 10},
+        {0.01, 0.0, 10},  // s = 0.1 exactly: 1 / s = 10
+        {2.0, 0.0, 0},
+        {1.0, 0.0, 1},
+        {0.6, 0.8, 1},    // speed 1 from both components
+        {0.0, 0.04, 5},   // s = sqrt(0.2) = 0.447..: 2.236.. truncated
+    };
+    for (const Case& c : cases) {
+        Place(1, 150.0, 150.0, c.vx, c.vy);
+        PrepareQuiet(1);
+        AdvanceParticle(1);
+        EXPECT_EQ(Particles[1].Skip, c.skip) << c.vx << ", " << c.vy;
+    }
+}
+
+TEST_F(StepTest, SkippingParticleLooksAgainOnTheThirdTick)
+{
+    Place(1, 150.0, 150.0, 0.25, 0.0);
+    Place(2, 150.0, 150.0);  // a neighbour on the same spot pushes nothing
+    Place(3, 150.0, 152.0);
+    PrepareStep(0.0, 10.0, 0.0, 1, 300, 300);
+    // Only particle 1 is active; the others are placed so that its searches show.
+    Particles[1].Skip = 2;
+    for (int tick = 1; tick <= 3; ++tick) {
+        PrepareStep(0.0, 10.0, 0.0, 3, 300, 300);
+        const double vy = Particles[1].VY;
+        AdvanceParticle(1);
+        if (tick < 3)
+            EXPECT_EQ(Particles[1].VY, vy) << tick;
+        else
+            EXPECT_LT(Particles[1].VY, vy);
+    }
+}
+
+TEST_F(StepTest, SpeedLimitIsASquare)
+{
+    struct Case {
+        double vx, vy, limitedX, limitedY;
+    } cases[] = {{5.0, -7.0, 4.0, -4.0}, {4.0, 4.0, 4.0, 4.0}, {-3.5, 4.5, -3.5, 4.0}};
+    for (const Case& c : cases) {
+        Place(1, 150.0, 150.0, c.vx, c.vy);
+        Particles[1].Skip = 5;
+        PrepareQuiet(1);
+        AdvanceParticle(1);
+        EXPECT_EQ(Particles[1].VX, c.limitedX);
+        EXPECT_EQ(Particles[1].VY, c.limitedY);
+        EXPECT_EQ(Particles[1].X, 150.0 + c.limitedX);
+    }
+}
+
+TEST_F(StepTest, EdgeRules)
+{
+    const double W = 300.0;
+    struct Case {
+        double x, vx, endX, endVX;
+    } cases[] = {
+        {0.5, -2.0, 1.0, 2.0},         // crossed the left edge: one pixel inside, reversed
+        {W - 0.5, 0.5, W, 0.5},        // exactly on the right edge stands
+        {W - 0.5, 1.0, W - 1, -1.0},   // beyond it: one pixel inside
+        {0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        Place(1, c.x, c.x, c.vx, c.vx);
+        Particles[1].Skip = 5;
+        PrepareQuiet(1, 300, 300);
+        AdvanceParticle(1);
+        EXPECT_EQ(Particles[1].X, c.endX) << c.x << " " << c.vx;
+        EXPECT_EQ(Particles[1].VX, c.endVX);
+        EXPECT_EQ(Particles[1].Y, c.endX);
+        EXPECT_EQ(Particles[1].VY, c.endVX);
+    }
+}
+
+TEST_F(StepTest, PullAndFrictionAfterThePushes)
+{
+    // Reibung 1000: friction wipes the pushes with the old velocity, the pull remains.
+    Place(1, 100.0, 140.0, 3.0, -2.0);
+    Place(2, 101.0, 140.0);
+    SimulationStep(10.0, 10.0, 1000.0, 2, 300, 300);
+    EXPECT_EQ(Particles[1].VX, (150.0 - 100.0) * 0.0001);
+    EXPECT_EQ(Particles[1].VY, (150.0 - 140.0) * 0.0001);
+    // rfaktor 0: no pull; Reibung 0: no friction.
+    Place(1, 10.0, 20.0, 0.5, 0.25);
+    Particles[1].Skip = 3;
+    SimulationStep(0.0, 10.0, 0.0, 1, 300, 300);
+    EXPECT_EQ(Particles[1].VX, 0.5);
+    EXPECT_EQ(Particles[1].VY, 0.25);
+    EXPECT_EQ(Particles[1].Skip, 2);
+}
+
+TEST_F(StepTest, LaterParticlesSeeEarlierOnesMovedButFiledWhereTheyWere)
+{
+    // Cells are 10 wide. Particle 1 is filed in cell 0 and then moves to X = 21 in
+    // cell 2: particle 2 at 25 (cell 2) does not find it, though 4 apart, while
+    // particle 3 at 15 (cell 1) finds it in cell 0, at its new place.
+    Place(1, 9.0, 150.0);
+    Place(2, 25.0, 150.0);
+    Place(3, 15.0, 150.0);
+    PrepareStep(0.0, 10.0, 0.0, 3, 300, 300);
+    Particles[1].X = 21.0;
+    Particles[1].Skip = 1;
+    AdvanceParticle(1);
+    AdvanceParticle(2);
+    EXPECT_EQ(Particles[2].VX, 0.0);
+    AdvanceParticle(3);
+    EXPECT_EQ(Particles[3].VX, (15.0 - 21.0) * (10.0 / (6.0 * 6.0 * 6.0)));
+}
+
+TEST_F(StepTest, RaisingTheCountLetsIdleParticlesRejoinWithTheirState)
+{
+    RandomState = 0;
+    SeedParticles(1024, 768, 768);
+    std::vector<TParticle> seeded(Particles + 41, Particles + 101);
+    for (int t = 0; t < 3; ++t)
+        SimulationStep(10.0, 10.0, 0.0, 40, 1024, 768);
+    EXPECT_EQ(std::memcmp(seeded.data(), Particles + 41, seeded.size() * sizeof(TParticle)), 0);
+    PrepareStep(10.0, 10.0, 0.0, 100, 1024, 768);
+    for (int i = 41; i <= 100; ++i) {
+        EXPECT_EQ(Particles[i].X, seeded[i - 41].X);
+        EXPECT_EQ(Particles[i].Skip, 0);
+    }
+    for (int i = 1; i <= 100; ++i)
+        AdvanceParticle(i);
+    EXPECT_NE(Particles[41].X, seeded[0].X);
+}
+
+TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double rfaktor, kfaktor, reibung;
+    } cases[] = {{0.0, -inf, 0.0}, {inf, 10.0, 0.0}, {10.0, nan, 0.0}, {10.0, 10.0, -inf},
+                 {1e308, 1e308, -1e308}, {nan, nan, nan}};
+    for (const Case& c : cases) {
+        RandomState = 0;
+        SeedParticles(300, 300, 300);
+        Place(2, Particles[1].X, Particles[1].Y);  // a pair on the same spot
+        for (int t = 0; t < 3; ++t)
+            SimulationStep(c.rfaktor, c.kfaktor, c.reibung, 500, 300, 300);
+        for (int i = 1; i <= 500; ++i) {
+            const TParticle& p = Particles[i];
+            ASSERT_TRUE(p.X >= 0 && p.X <= 300 && p.Y >= 0 && p.Y <= 300) << i;
+            ASSERT_TRUE(std::isfinite(p.VX) && std::isfinite(p.VY)) << i;
+            ASSERT_TRUE(p.Skip >= 0 && p.Skip <= 10) << i;
+        }
+    }
+}
+
+TEST_F(StepTest, NoActiveParticlesAdvanceNothing)
+{
+    Place(1, 10.0, 10.0, 1.0, 1.0);
+    SimulationStep(10.0, 10.0, 0.0, 0, 300, 300);
+    SimulationStep(10.0, 10.0, 0.0, -3, 300, 300);
+    EXPECT_EQ(Particles[1].X, 10.0);
+}
+
+}  // namespace
