@@ -1,0 +1,161 @@
+#include "platform/core/TextFile.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/FileUtils.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int CR = 13;
+constexpr int LF = 10;
+constexpr int CtrlZ = 26;
+
+std::string ErrorText(int err)
+{
+    return err != 0 ? std::string(std::strerror(err)) : std::string("unbekannter Fehler");
+}
+
+}  // namespace
+
+TTextFile::~TTextFile()
+{
+    if (FHandle)
+        std::fclose(FHandle);
+}
+
+bool TTextFile::Open(const std::string& name, const char* mode, bool writing)
+{
+    Close();
+    if (name.empty())
+        return false;
+    if (writing && FileIsReadOnly(name))
+        return false;
+    std::FILE* handle = std::fopen(name.c_str(), mode);
+    if (!handle)
+        return false;
+    // A folder opens for reading on some systems; it is no text file.
+    struct stat info {};
+    if (fstat(fileno(handle), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(handle);
+        return false;
+    }
+    FHandle = handle;
+    FName = name;
+    FWriting = writing;
+    return true;
+}
+
+bool TTextFile::OpenRead(const std::string& name)
+{
+    return Open(name, "rb", false);
+}
+
+bool TTextFile::OpenWrite(const std::string& name)
+{
+    return Open(name, "wb", true);
+}
+
+bool TTextFile::OpenAppend(const std::string& name)
+{
+    if (!FileExists(name))
+        return false;
+    return Open(name, "ab", true);
+}
+
+void TTextFile::Fail(const char* what)
+{
+    const int err = errno;
+    throw EInOutError(std::string("E/A-Fehler beim ") + what + " von \"" + FName + "\": " + ErrorText(err));
+}
+
+int TTextFile::Peek()
+{
+    if (!FHandle)
+        throw EInOutError("E/A-Fehler: Datei nicht geöffnet");
+    errno = 0;
+    const int c = std::getc(FHandle);
+    if (c == EOF) {
+        if (std::ferror(FHandle))
+            Fail("Lesen");
+        return EOF;
+    }
+    std::ungetc(c, FHandle);
+    return c;
+}
+
+bool TTextFile::Eof()
+{
+    const int c = Peek();
+    return c == EOF || c == CtrlZ;
+}
+
+std::string TTextFile::ReadLine()
+{
+    std::string line;
+    for (;;) {
+        const int c = Peek();
+        if (c == EOF || c == CtrlZ)
+            return line;  // the Ctrl-Z stays, so Eof() keeps holding
+        std::getc(FHandle);
+        if (c == CR) {
+            if (Peek() == LF)
+                std::getc(FHandle);
+            return line;
+        }
+        if (line.size() < MaxLineLength)
+            line.push_back(static_cast<char>(c));
+    }
+}
+
+void TTextFile::Rewind()
+{
+    if (!FHandle)
+        throw EInOutError("E/A-Fehler: Datei nicht geöffnet");
+    errno = 0;
+    if (std::fseek(FHandle, 0, SEEK_SET) != 0)
+        Fail("Zurücksetzen");
+    std::clearerr(FHandle);
+}
+
+void TTextFile::Write(std::string_view text)
+{
+    if (!FHandle || !FWriting)
+        throw EInOutError("E/A-Fehler: Datei nicht zum Schreiben geöffnet");
+    errno = 0;
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), FHandle) != text.size())
+        Fail("Schreiben");
+}
+
+void TTextFile::WriteLine(std::string_view text)
+{
+    Write(text);
+    Write("\r\n");
+}
+
+void TTextFile::Close()
+{
+    if (!FHandle)
+        return;
+    std::FILE* handle = FHandle;
+    FHandle = nullptr;
+    errno = 0;
+    if (std::fclose(handle) != 0)
+        Fail("Schließen");
+}
+
+void WriteTextLines(const std::string& name, const std::vector<std::string>& lines)
+{
+    TTextFile file;
+    errno = 0;
+    if (!file.OpenWrite(name)) {
+        const int err = errno;
+        throw EInOutError("Datei \"" + name + "\" kann nicht erstellt werden: " +
+                          (err != 0 ? ErrorText(err) : std::string("Zugriff verweigert")));
+    }
+    for (const std::string& line : lines)
+        file.WriteLine(line);
+    file.Close();
+}
