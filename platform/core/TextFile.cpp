@@ -159,3 +159,41 @@ void WriteTextLines(const std::string& name, const std::vector<std::string>& lin
         file.WriteLine(line);
     file.Close();
 }
+
+std::vector<std::string> ReadTextLines(const std::string& name)
+{
+    std::vector<std::string> lines;
+    std::FILE* handle = name.empty() ? nullptr : std::fopen(name.c_str(), "rb");
+    struct stat info {};
+    if (!handle || fstat(fileno(handle), &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int err = handle ? EISDIR : errno;
+        if (handle)
+            std::fclose(handle);
+        throw EInOutError("Datei \"" + name + "\" kann nicht geöffnet werden: " + ErrorText(err));
+    }
+    std::string line;
+    bool open = false;  // a line has begun that no ending closed yet
+    for (int c = std::getc(handle); c != EOF; c = std::getc(handle)) {
+        if (c == CR || c == LF) {
+            if (c == CR) {
+                const int next = std::getc(handle);
+                if (next != LF && next != EOF)
+                    std::ungetc(next, handle);
+            }
+            lines.push_back(std::move(line));
+            line.clear();
+            open = false;
+        } else {
+            line.push_back(static_cast<char>(c));
+            open = true;
+        }
+    }
+    const bool failed = std::ferror(handle) != 0;
+    const int err = errno;
+    std::fclose(handle);
+    if (failed)
+        throw EInOutError("E/A-Fehler beim Lesen von \"" + name + "\": " + ErrorText(err));
+    if (open)
+        lines.push_back(std::move(line));
+    return lines;
+}

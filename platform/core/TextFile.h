@@ -58,6 +58,11 @@ private:
     bool FWriting = false;
 };
 
+// The lines of a whole file for showing or editing: a line ends at CR LF, CR or LF;
+// an ending at the very end adds no empty line. Raises EInOutError when the file
+// cannot be read.
+std::vector<std::string> ReadTextLines(const std::string& name);
+
 // Writes the lines to the file, each ended by carriage return and line feed,
 // replacing the file or creating it. Raises EInOutError when the file cannot be
 // created or written.

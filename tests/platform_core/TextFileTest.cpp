@@ -158,6 +158,30 @@ TEST(TextFileTest, WriteTextLinesRaisesWhenTheFileCannotBeCreated)
     EXPECT_EQ(dir.Read("ro.txt"), "keep");
 }
 
+TEST(TextFileTest, ReadTextLinesSplitsAtEveryKindOfLineEnd)
+{
+    TempFolder dir;
+    struct Case {
+        std::string content;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\n", {"a", ""}},
+        {"", {}},
+        {"\r\n", {""}},
+        {std::string(300, 'x'), {std::string(300, 'x')}},
+    };
+    for (const Case& c : cases) {
+        dir.Write("f.txt", c.content);
+        EXPECT_EQ(ReadTextLines(dir.File("f.txt")), c.lines) << testing::PrintToString(c.content);
+    }
+    EXPECT_THROW(ReadTextLines(dir.File("missing")), EInOutError);
+    EXPECT_THROW(ReadTextLines(dir.Path), EInOutError);
+}
+
 TEST(FileUtilsTest, FileExistsOnlyForFiles)
 {
     TempFolder dir;
