@@ -29,3 +29,10 @@ class EInOutError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A form description that cannot be read: unknown class, property or handler, or a
+// value of the wrong kind. The message names the line.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};

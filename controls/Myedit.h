@@ -1,0 +1,238 @@
+#pragma once
+// Myedit: edits whose value lives in their text. Reading a value parses the current
+// text, writing one replaces the text with the formatted value, and leaving the edit
+// (or Update) writes back the value just read, so that what stays on screen is the
+// canonical form of what the edit reads. Texts that cannot be read give 0; only the
+// time edit raises a conversion error.
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The conversions behind the edits. None of them raises an error or shows a message.
+namespace Myedit {
+
+// A whole decimal integer ("  42", "+7", "-2147483648") or "$", "x", "X", "0x", "0X"
+// with a 32-bit hexadecimal pattern; anything else, trailing blanks included, gives 0.
+std::int32_t TextToInt(const std::string& Text);
+// A whole real number with "." as decimal point; anything else gives 0. A value beyond
+// the range of a double gives the largest finite double of its sign, so the result
+// is always finite.
+double TextToReal(const std::string& Text);
+// The value of the hexadecimal digits at the end of the text (the last eight count).
+std::uint32_t HexToCard(const std::string& Text);
+// The value of the base-2 digits at the end of the text (the last 32 count).
+std::uint32_t BinToCard(const std::string& Text);
+// Base-2 digits without leading zeros; "0" for 0.
+std::string CardToBin(std::uint32_t Value);
+// The trimmed text in front of the first occurrence of the unit; the text unchanged
+// for an empty unit, the trimmed text when the unit is missing or stands first.
+std::string NumberPart(const std::string& Text, const std::string& Unit);
+std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High);
+
+// Registers the edit classes by name, for form descriptions; safe to call repeatedly.
+void RegisterMyeditClasses();
+
+} // namespace Myedit
+
+// A real number with Komma decimals and the unit Einheit appended.
+class TRealEdit : public TEdit {
+public:
+    explicit TRealEdit(TComponent* AOwner);
+
+    double Wert() const;
+    void SetWert(double Value);
+    int Komma() const { return FKomma; }
+    void SetKomma(int Value);
+    const std::string& Einheit() const { return FEinheit; }
+    void SetEinheit(const std::string& Value);
+
+    void Update() override;
+    void DoExit() override;
+
+private:
+    int FKomma = 1;
+    std::string FEinheit;
+};
+
+// A signed integer ("%d") with the unit Einheit appended.
+class TIntEdit : public TEdit {
+public:
+    explicit TIntEdit(TComponent* AOwner);
+
+    std::int32_t wert() const;
+    void Setwert(std::int32_t Value);
+    const std::string& Einheit() const { return FEinheit; }
+    void SetEinheit(const std::string& Value);
+
+    void Update() override;
+    void DoExit() override;
+
+private:
+    std::string FEinheit;
+};
+
+// A 32-bit unsigned value in upper-case hexadecimal digits, without prefix.
+class THexEdit : public TEdit {
+public:
+    explicit THexEdit(TComponent* AOwner);
+
+    std::uint32_t wert() const;
+    void Setwert(std::uint32_t Value);
+
+    void Update() override;
+    void DoExit() override;
+};
+
+// A 32-bit unsigned value in base-2 digits.
+class TBinEdit : public TEdit {
+public:
+    explicit TBinEdit(TComponent* AOwner);
+
+    std::uint32_t wert() const;
+    void Setwert(std::uint32_t Value);
+
+    void Update() override;
+    void DoExit() override;
+};
+
+// A time of day as "hh:mm" with the unit Einheit appended. wert counts days; hWert
+// hours. Reading raises EConvertError for an hour or minute part that is not a whole
+// integer, so leaving the edit with such a text keeps the text and fires no OnExit.
+class TTimeEdit : public TEdit {
+public:
+    explicit TTimeEdit(TComponent* AOwner);
+
+    double wert() const;
+    void Setwert(double Value);
+    double hWert() const;
+    void SethWert(double Value);
+    const std::string& Einheit() const { return FEinheit; }
+    void SetEinheit(const std::string& Value);
+
+    void Update() override;
+    void DoExit() override;
+
+private:
+    std::string FEinheit;
+};
+
+// A real edit with an up-down inside its right edge: each click snaps the value to
+// the grid of multiples of increment (ties to even) and moves one step up or down.
+class TRealSpinEdit : public TRealEdit {
+public:
+    // The up-down's width at creation, and so the width a description may leave out.
+    static constexpr int DefaultSpinWidth = 15;
+
+    explicit TRealSpinEdit(TComponent* AOwner);
+
+    double increment() const { return Fincrement; }
+    // Values below 1e-20 (zero and negative ones too) store 1.
+    void Setincrement(double Value);
+    int spinwidth() const;
+    // Keeps the up-down's right edge in place (its left edge at least 1).
+    void Setspinwidth(int Value);
+
+    TNotifyEvent OnSpinClick;
+
+    // The up-down's click: snap, step, show, report, take the focus.
+    void UpDownClick(TObject* Sender, TUDBtnType Button);
+    TUpDown* UpDown() const { return FUpDown; }
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    // Keeps the text clear of the up-down.
+    void SetEditRect();
+    // Lays the up-down out for the current size; a height below 5 becomes 5.
+    void WMSize();
+
+    TUpDown* FUpDown = nullptr;
+    double Fincrement = 1;
+};
+
+// A column of equal edits presented as one control: count items, each itemheight
+// high, itemStep apart, named after the list, their change and exit events forwarded
+// to the list's Onchange and OnExit with the list as sender.
+class TEditList : public TCustomControl {
+public:
+    explicit TEditList(TComponent* AOwner);
+    ~TEditList() override;
+
+    int count() const { return Fcount; }
+    // Replaces every item by count new ones; ERangeError below 0.
+    void Setcount(int Value);
+    int itemheight() const { return Fitemheight; }
+    void Setitemheight(int Value);
+    int itemStep() const { return FitemStep; }
+    void SetitemStep(int Value);
+
+    // Item Index; nullptr for an index at or above count, ERangeError below 0.
+    TEdit* Items(int Index) const;
+
+    TNotifyEvent Onchange;
+    TNotifyEvent OnExit;
+
+    void SetName(const std::string& NewName) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    struct TDeferItems {};
+    // For derived lists, which create their own items once they are constructed.
+    TEditList(TComponent* AOwner, TDeferItems);
+
+    virtual void NameItems(const std::string& AName);
+    virtual void PlaceItems();
+    virtual void CreateItems(int Count);
+    virtual void FreeItems();
+
+    void resizeEvent(QResizeEvent* Event) override;
+
+    // Hooks an item's change and exit events to the list's.
+    void ForwardEvents(TEdit* Item);
+
+    std::vector<TEdit*> FItems;
+
+private:
+    int Fcount = 0;
+    int Fitemheight = 24;
+    int FitemStep = 0;
+};
+
+// Real edits as items, all showing komma decimals.
+class TRealEditList : public TEditList {
+public:
+    explicit TRealEditList(TComponent* AOwner);
+
+    int komma() const { return Fkomma; }
+    void Setkomma(int Value);
+
+    TRealEdit* Items(int Index) const { return static_cast<TRealEdit*>(TEditList::Items(Index)); }
+
+protected:
+    TRealEditList(TComponent* AOwner, TDeferItems);
+    void CreateItems(int Count) override;
+
+private:
+    int Fkomma = 1;
+};
+
+// Real spin edits as items; their spin clicks reach OnSpinClick with the list as sender.
+class TRealSpinEditList : public TRealEditList {
+public:
+    explicit TRealSpinEditList(TComponent* AOwner);
+
+    TRealSpinEdit* Items(int Index) const { return static_cast<TRealSpinEdit*>(TEditList::Items(Index)); }
+
+    TNotifyEvent OnSpinClick;
+
+protected:
+    void CreateItems(int Count) override;
+};

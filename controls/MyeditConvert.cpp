@@ -1,0 +1,98 @@
+// The conversions of the Myedit unit.
+#include "controls/Myedit.h"
+
+#include "platform/core/SysUtils.h"
+
+namespace Myedit {
+
+namespace {
+
+std::string Trim(const std::string& Text)
+{
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t first = 0;
+    std::size_t last = Text.size();
+    while (first < last && isBlank(Text[first]))
+        ++first;
+    while (last > first && isBlank(Text[last - 1]))
+        --last;
+    return Text.substr(first, last - first);
+}
+
+} // namespace
+
+std::int32_t TextToInt(const std::string& Text)
+{
+    return TryStrToInt(Text).value_or(0);
+}
+
+double TextToReal(const std::string& Text)
+{
+    return TryStrToFloat(Text).value_or(0.0);
+}
+
+std::uint32_t HexToCard(const std::string& Text)
+{
+    static constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::uint64_t sum = 0;
+    std::uint64_t weight = 1;
+    for (auto it = Text.rbegin(); it != Text.rend(); ++it) {
+        char c = *it;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        const auto digit = Digits.find(c);
+        if (digit == std::string_view::npos)
+            break;
+        sum += digit * weight;
+        if (weight < (std::uint64_t{1} << 32))
+            weight *= 16;
+    }
+    return static_cast<std::uint32_t>(sum);
+}
+
+std::uint32_t BinToCard(const std::string& Text)
+{
+    std::uint32_t result = 0;
+    int position = 0;
+    for (auto it = Text.rbegin(); it != Text.rend(); ++it, ++position) {
+        if (*it == '1') {
+            if (position < 32)
+                result |= std::uint32_t{1} << position;
+        } else if (*it != '0') {
+            break;
+        }
+    }
+    return result;
+}
+
+std::string CardToBin(std::uint32_t Value)
+{
+    std::string text;
+    do {
+        text.insert(text.begin(), (Value & 1) ? '1' : '0');
+        Value >>= 1;
+    } while (Value != 0);
+    return text;
+}
+
+std::string NumberPart(const std::string& Text, const std::string& Unit)
+{
+    if (Unit.empty())
+        return Text;
+    const std::string trimmed = Trim(Text);
+    const auto at = trimmed.find(Unit);
+    if (at == std::string::npos || at == 0)
+        return trimmed;
+    return Trim(trimmed.substr(0, at));
+}
+
+std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High)
+{
+    if (Value < Low)
+        return Low;
+    if (Value > High)
+        return High;
+    return Value;
+}
+
+} // namespace Myedit

@@ -1,0 +1,51 @@
+// Registration of the Myedit classes by name, so that form descriptions can create them.
+#include "controls/Myedit.h"
+
+#include "platform/ui/ClassRegistry.h"
+
+namespace Myedit {
+
+void RegisterMyeditClasses()
+{
+    // The calibration file edit TLinEdit registers first, here, once it is built.
+
+    RegisterComponentClass<TRealEdit>("TRealEdit", "TEdit");
+    RegisterProperty("TRealEdit", "Komma", Property(&TRealEdit::SetKomma));
+    RegisterProperty("TRealEdit", "Wert", Property(&TRealEdit::SetWert));
+    RegisterProperty("TRealEdit", "Einheit", Property(&TRealEdit::SetEinheit));
+
+    RegisterComponentClass<TIntEdit>("TIntEdit", "TEdit");
+    RegisterProperty("TIntEdit", "wert", Property(&TIntEdit::Setwert));
+    RegisterProperty("TIntEdit", "Einheit", Property(&TIntEdit::SetEinheit));
+
+    RegisterComponentClass<THexEdit>("THexEdit", "TEdit");
+    RegisterProperty("THexEdit", "wert", Property(&THexEdit::Setwert));
+
+    RegisterComponentClass<TBinEdit>("TBinEdit", "TEdit");
+    RegisterProperty("TBinEdit", "wert", Property(&TBinEdit::Setwert));
+
+    RegisterComponentClass<TTimeEdit>("TTimeEdit", "TEdit");
+    RegisterProperty("TTimeEdit", "wert", Property(&TTimeEdit::Setwert));
+    RegisterProperty("TTimeEdit", "Einheit", Property(&TTimeEdit::SetEinheit));
+    RegisterProperty("TTimeEdit", "hWert", Property(&TTimeEdit::SethWert));
+
+    RegisterComponentClass<TRealSpinEdit>("TRealSpinEdit", "TRealEdit");
+    RegisterProperty("TRealSpinEdit", "increment", Property(&TRealSpinEdit::Setincrement));
+    RegisterProperty("TRealSpinEdit", "spinwidth", Property(&TRealSpinEdit::Setspinwidth));
+    RegisterProperty("TRealSpinEdit", "OnSpinClick", Event(&TRealSpinEdit::OnSpinClick));
+
+    RegisterComponentClass<TEditList>("TEditList", "TCustomControl");
+    RegisterProperty("TEditList", "count", Property(&TEditList::Setcount));
+    RegisterProperty("TEditList", "itemheight", Property(&TEditList::Setitemheight));
+    RegisterProperty("TEditList", "itemStep", Property(&TEditList::SetitemStep));
+    RegisterProperty("TEditList", "Onchange", Event(&TEditList::Onchange));
+    RegisterProperty("TEditList", "OnExit", Event(&TEditList::OnExit));
+
+    RegisterComponentClass<TRealEditList>("TRealEditList", "TEditList");
+    RegisterProperty("TRealEditList", "komma", Property(&TRealEditList::Setkomma));
+
+    RegisterComponentClass<TRealSpinEditList>("TRealSpinEditList", "TRealEditList");
+    RegisterProperty("TRealSpinEditList", "OnSpinClick", Event(&TRealSpinEditList::OnSpinClick));
+}
+
+} // namespace Myedit

@@ -1,0 +1,44 @@
+#include "controls/Myedit.h"
+
+#include "platform/core/SysUtils.h"
+
+using namespace Myedit;
+
+TRealEdit::TRealEdit(TComponent* AOwner) : TEdit(AOwner)
+{
+}
+
+double TRealEdit::Wert() const
+{
+    return TextToReal(NumberPart(Text(), FEinheit));
+}
+
+void TRealEdit::SetWert(double Value)
+{
+    SetText(FloatToFixedText(Value, FKomma) + FEinheit);
+}
+
+void TRealEdit::SetKomma(int Value)
+{
+    FKomma = Value;
+    SetWert(Wert());
+}
+
+void TRealEdit::SetEinheit(const std::string& Value)
+{
+    const double value = Wert();
+    FEinheit = Value;
+    SetWert(value);
+}
+
+void TRealEdit::Update()
+{
+    TEdit::Update();
+    DoExit();
+}
+
+void TRealEdit::DoExit()
+{
+    SetWert(Wert());
+    TEdit::DoExit();
+}

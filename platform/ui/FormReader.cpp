@@ -1,0 +1,403 @@
+#include "platform/ui/FormReader.h"
+
+#include "platform/core/SysUtils.h"
+#include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Controls.h"
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+// An error already tied to its line.
+class ELineError : public EReadError {
+public:
+    using EReadError::EReadError;
+};
+
+class TFormParser {
+public:
+    TFormParser(TComponent* Root, std::string_view Text) : FRoot(Root), FText(Text) {}
+
+    void Read()
+    {
+        SkipBlanks();
+        ReadObject(nullptr, true);
+        SkipBlanks();
+        if (!AtEnd())
+            Fail("Text nach dem letzten 'end'");
+    }
+
+    const std::vector<TComponent*>& Created() const { return FCreated; }
+
+private:
+    [[noreturn]] void Fail(const std::string& What) const
+    {
+        throw ELineError("Formularbeschreibung, Zeile " + IntToStr(FLine) + ": " + What);
+    }
+
+    bool AtEnd() const { return FPos >= FText.size(); }
+    char Peek() const { return AtEnd() ? '\0' : FText[FPos]; }
+
+    void Advance()
+    {
+        if (FText[FPos] == '\n')
+            ++FLine;
+        ++FPos;
+    }
+
+    void SkipBlanks()
+    {
+        while (!AtEnd()) {
+            const unsigned char c = static_cast<unsigned char>(Peek());
+            if (c <= ' ') {
+                Advance();
+            } else if (c == '/' && FPos + 1 < FText.size() && FText[FPos + 1] == '/') {
+                while (!AtEnd() && Peek() != '\n')
+                    Advance();
+            } else {
+                break;
+            }
+        }
+    }
+
+    static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+    static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+    // A name; with Dotted, parts joined by "." (Font.Height).
+    std::string ReadName(bool Dotted = false)
+    {
+        SkipBlanks();
+        if (!IsNameStart(Peek()))
+            Fail("Bezeichner erwartet");
+        std::string name;
+        while (!AtEnd() && (IsNameChar(Peek()) || (Dotted && Peek() == '.'))) {
+            name += Peek();
+            Advance();
+        }
+        return name;
+    }
+
+    void Expect(char c)
+    {
+        SkipBlanks();
+        if (Peek() != c)
+            Fail(std::string("'") + c + "' erwartet");
+        Advance();
+    }
+
+    void ReadObject(TComponent* Enclosing, bool IsRoot)
+    {
+        const std::string keyword = ReadName();
+        if (!SameName(keyword, "object"))
+            Fail("'object' erwartet, gefunden: " + keyword);
+        std::string name = ReadName();
+        std::string className;
+        SkipBlanks();
+        if (Peek() == ':') {
+            Advance();
+            className = ReadName();
+        } else {
+            className = name;
+            name.clear();
+        }
+
+        TComponent* instance = nullptr;
+        std::string registeredClass;
+        try {
+            if (IsRoot) {
+                instance = FRoot;
+                // The root's own class (a form class such as TForm2) is usually not
+                // registered; its properties are those of its nearest registered base.
+                registeredClass = IsClassRegistered(className) ? className : RegisteredClassOf(FRoot);
+                if (registeredClass.empty())
+                    Fail("Klasse " + className + " nicht gefunden");
+                if (!name.empty())
+                    FRoot->SetName(name);
+            } else {
+                if (!IsClassRegistered(className))
+                    Fail("Klasse " + className + " nicht gefunden");
+                registeredClass = className;
+                instance = CreateComponent(className, FRoot);
+                instance->SetLoading(true);
+                FCreated.push_back(instance);
+                auto* control = dynamic_cast<TControl*>(instance);
+                auto* parent = dynamic_cast<TControl*>(Enclosing);
+                if (control && parent)
+                    control->SetParent(parent);
+                instance->SetName(name);
+            }
+        } catch (const ELineError&) {
+            throw;
+        } catch (const std::exception& e) {
+            Fail(e.what());
+        }
+
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd())
+                Fail("'end' fehlt für " + (name.empty() ? className : name));
+            const std::size_t save = FPos;
+            const int saveLine = FLine;
+            const std::string word = ReadName(true);
+            if (SameName(word, "end"))
+                return;
+            if (SameName(word, "object")) {
+                FPos = save;
+                FLine = saveLine;
+                ReadObject(instance, false);
+                continue;
+            }
+            ReadProperty(instance, registeredClass, word);
+        }
+    }
+
+    void ReadProperty(TComponent* Instance, const std::string& ClassName, const std::string& PropertyName)
+    {
+        const int line = FLine;
+        Expect('=');
+        TPropertyValue value = ReadValue();
+        const TPropertySetter* setter = FindPropertySetter(ClassName, PropertyName);
+        const int valueEndLine = FLine;
+        FLine = line;
+        if (!setter)
+            Fail("Eigenschaft " + PropertyName + " von " + ClassName + " existiert nicht");
+        try {
+            (*setter)(Instance, value, FRoot);
+        } catch (const std::exception& e) {
+            Fail(PropertyName + ": " + e.what());
+        }
+        FLine = valueEndLine;
+    }
+
+    TPropertyValue ReadValue()
+    {
+        SkipBlanks();
+        const char c = Peek();
+        TPropertyValue value;
+        if (c == '\'' || c == '#') {
+            value.Kind = TPropertyValue::TKind::String;
+            value.Text = ReadString();
+        } else if (c == '-' || c == '+' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
+            ReadNumber(value);
+        } else if (c == '[') {
+            value.Kind = TPropertyValue::TKind::Set;
+            Advance();
+            SkipBlanks();
+            if (Peek() != ']') {
+                for (;;) {
+                    value.Names.push_back(ReadName());
+                    SkipBlanks();
+                    if (Peek() == ',') {
+                        Advance();
+                        continue;
+                    }
+                    break;
+                }
+            }
+            Expect(']');
+        } else if (c == '(') {
+            value.Kind = TPropertyValue::TKind::List;
+            Advance();
+            for (;;) {
+                SkipBlanks();
+                if (AtEnd())
+                    Fail("')' erwartet");
+                if (Peek() == ')') {
+                    Advance();
+                    break;
+                }
+                value.Items.push_back(ReadValue());
+            }
+        } else if (c == '{') {
+            value.Kind = TPropertyValue::TKind::Binary;
+            Advance();
+            value.Text = ReadBinary();
+        } else if (IsNameStart(c)) {
+            value.Kind = TPropertyValue::TKind::Identifier;
+            value.Text = ReadName(true);
+        } else {
+            Fail("Eigenschaftswert erwartet");
+        }
+        return value;
+    }
+
+    void ReadNumber(TPropertyValue& Value)
+    {
+        std::string text;
+        bool isFloat = false;
+        if (Peek() == '-' || Peek() == '+') {
+            text += Peek();
+            Advance();
+        }
+        if (Peek() == '$') {
+            text += '$';
+            Advance();
+            while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(Peek()))) {
+                text += Peek();
+                Advance();
+            }
+        } else {
+            while (!AtEnd()) {
+                const char c = Peek();
+                const bool expSign = (c == '-' || c == '+') && !text.empty() && (text.back() == 'e' || text.back() == 'E');
+                if (std::isdigit(static_cast<unsigned char>(c)) || expSign) {
+                    text += c;
+                } else if (c == '.' || c == 'e' || c == 'E') {
+                    text += c;
+                    isFloat = true;
+                } else {
+                    break;
+                }
+                Advance();
+            }
+        }
+        if (!AtEnd() && IsNameChar(Peek()))
+            Fail("ungültige Zahl " + text + Peek());
+        Value.Kind = isFloat ? TPropertyValue::TKind::Float : TPropertyValue::TKind::Integer;
+        Value.Text = text;
+        const bool valid = isFloat ? TryStrToFloat(text).has_value() : TryStrToInt(text).has_value();
+        if (!valid && !isFloat) {
+            // Integers beyond 32 bits (a cardinal) are kept as written.
+            const bool digitsOnly = text.find_first_not_of("0123456789") == std::string::npos && !text.empty();
+            if (!digitsOnly)
+                Fail("ungültige Zahl " + text);
+        } else if (!valid) {
+            Fail("ungültige Zahl " + text);
+        }
+    }
+
+    static void AppendUtf8(std::string& Out, unsigned Code)
+    {
+        if (Code < 0x80) {
+            Out += static_cast<char>(Code);
+        } else if (Code < 0x800) {
+            Out += static_cast<char>(0xC0 | (Code >> 6));
+            Out += static_cast<char>(0x80 | (Code & 0x3F));
+        } else {
+            Out += static_cast<char>(0xE0 | (Code >> 12));
+            Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+            Out += static_cast<char>(0x80 | (Code & 0x3F));
+        }
+    }
+
+    // 'quoted' pieces and #codes side by side, groups joined by '+'.
+    std::string ReadString()
+    {
+        std::string out;
+        for (;;) {
+            SkipBlanks();
+            if (Peek() == '\'') {
+                Advance();
+                for (;;) {
+                    if (AtEnd() || Peek() == '\n')
+                        Fail("Text ohne schließendes Hochkomma");
+                    if (Peek() == '\'') {
+                        Advance();
+                        if (Peek() == '\'') {
+                            out += '\'';
+                            Advance();
+                            continue;
+                        }
+                        break;
+                    }
+                    out += Peek();
+                    Advance();
+                }
+            } else if (Peek() == '#') {
+                Advance();
+                unsigned code = 0;
+                int digits = 0;
+                while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek())) && digits < 6) {
+                    code = code * 10 + static_cast<unsigned>(Peek() - '0');
+                    ++digits;
+                    Advance();
+                }
+                if (digits == 0 || code > 0xFFFF)
+                    Fail("ungültiger Zeichencode");
+                AppendUtf8(out, code);
+            } else {
+                break;
+            }
+            // Pieces side by side ('a'#13'b') belong together; a '+' joins the next
+            // piece, also on the next line.
+            if (Peek() == '\'' || Peek() == '#')
+                continue;
+            const std::size_t save = FPos;
+            const int saveLine = FLine;
+            SkipBlanks();
+            if (Peek() == '+') {
+                Advance();
+                SkipBlanks();
+                if (Peek() != '\'' && Peek() != '#')
+                    Fail("Text nach '+' erwartet");
+                continue;
+            }
+            FPos = save;
+            FLine = saveLine;
+            break;
+        }
+        return out;
+    }
+
+    std::string ReadBinary()
+    {
+        std::string bytes;
+        int high = -1;
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd())
+                Fail("'}' erwartet");
+            const char c = Peek();
+            Advance();
+            if (c == '}')
+                break;
+            int v;
+            if (c >= '0' && c <= '9')
+                v = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                v = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                v = c - 'a' + 10;
+            else
+                Fail("Hexadezimalziffer erwartet");
+            if (high < 0) {
+                high = v;
+            } else {
+                bytes += static_cast<char>(high * 16 + v);
+                high = -1;
+            }
+        }
+        if (high >= 0)
+            Fail("ungerade Anzahl Hexadezimalziffern");
+        return bytes;
+    }
+
+    TComponent* FRoot;
+    std::string_view FText;
+    std::size_t FPos = 0;
+    int FLine = 1;
+    std::vector<TComponent*> FCreated;
+};
+
+} // namespace
+
+void ReadFormDescription(TComponent* Root, std::string_view Description)
+{
+    TFormParser parser(Root, Description);
+    Root->SetLoading(true);
+    try {
+        parser.Read();
+    } catch (...) {
+        Root->SetLoading(false);
+        for (TComponent* c : parser.Created())
+            c->SetLoading(false);
+        throw;
+    }
+    Root->SetLoading(false);
+    for (TComponent* c : parser.Created())
+        c->SetLoading(false);
+    for (TComponent* c : parser.Created())
+        c->Loaded();
+    Root->Loaded();
+}

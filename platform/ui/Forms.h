@@ -1,0 +1,40 @@
+#pragma once
+// Forms: top-level windows that own the components placed on them. A form built from
+// a form description registers its event handlers by name first (AddHandler), then
+// reads the description (FormReader.h).
+
+#include "platform/ui/Controls.h"
+
+#include <QWidget>
+
+#include <string>
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+class TForm : public QWidget, public TControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    std::string Caption() const { return windowTitle().toStdString(); }
+    void SetCaption(const std::string& Value) { setWindowTitle(QString::fromStdString(Value)); }
+
+    void SetClientWidth(int Value) { resize(Value, height()); }
+    void SetClientHeight(int Value) { resize(width(), Value); }
+
+    void SetVisible(bool Value) override;
+    void Show();
+    void Hide();
+    // Asks OnClose what to do (hide by default) and does it.
+    void Close();
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+};

@@ -1,0 +1,68 @@
+#include "platform/ui/StdCtrls.h"
+
+#include "platform/ui/ExceptionHandler.h"
+
+#include <QFocusEvent>
+
+void TCustomEdit::SetName(const std::string& NewName)
+{
+    const bool textFollowsName = !Loading() && Text() == Name();
+    TControl::SetName(NewName);
+    if (textFollowsName)
+        SetText(NewName);
+}
+
+void TCustomEdit::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
+void TCustomEdit::Change()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+TEdit::TEdit(TComponent* AOwner) : QLineEdit(nullptr), TCustomEdit(AOwner, this)
+{
+    setGeometry(0, 0, 121, 21);
+    connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { Change(); }); });
+}
+
+TEdit::~TEdit()
+{
+    DestroyComponents();
+}
+
+std::string TEdit::Text() const
+{
+    return text().toStdString();
+}
+
+void TEdit::SetText(const std::string& Value)
+{
+    const QString value = QString::fromStdString(Value);
+    if (value != text())
+        setText(value);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    // Only a move of the focus to another control is an exit; a window that loses
+    // the activation (a message box coming up, another program) keeps its focus
+    // control, as does a popup menu.
+    if (Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason)
+        return;
+    Guarded([this] { DoExit(); });
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    QLineEdit::mouseDoubleClickEvent(Event);
+    Guarded([this] {
+        if (OnDblClick)
+            OnDblClick(this);
+    });
+}
