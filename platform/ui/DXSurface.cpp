@@ -1,0 +1,106 @@
+#include "platform/ui/DXSurface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+
+TDirectDrawSurface::TDirectDrawSurface() : FCanvas(*this) {}
+
+TDirectDrawSurface::TDirectDrawSurface(int Width, int Height) : FCanvas(*this)
+{
+    SetSize(Width, Height);
+}
+
+void TDirectDrawSurface::SetSize(int Width, int Height)
+{
+    if (Width <= 0 || Height <= 0) {
+        FImage = QImage();
+        return;
+    }
+    if (FImage.width() == Width && FImage.height() == Height)
+        return;
+    FImage = QImage(Width, Height, QImage::Format_RGB32);
+    // Text sizes in points mean the same on every screen: 96 dots per inch.
+    FImage.setDotsPerMeterX(3780);
+    FImage.setDotsPerMeterY(3780);
+}
+
+void TDirectDrawSurface::Fill(uint32_t DevColor)
+{
+    if (FImage.isNull())
+        return;
+    const uint32_t px = 0xFF000000u | (DevColor & 0xFFFFFF);
+    const int pitch = Pitch();
+    uint32_t* bits = Bits();
+    for (int y = 0; y < Height(); ++y)
+        std::fill_n(bits + static_cast<ptrdiff_t>(y) * pitch, Width(), px);
+}
+
+void TDirectDrawSurfaceCanvas::MoveTo(int X, int Y)
+{
+    FPenX = X;
+    FPenY = Y;
+}
+
+void TDirectDrawSurfaceCanvas::LineTo(int X, int Y)
+{
+    // Bresenham from the pen position; the last point is not set, so lines joined end
+    // to start set every pixel once.
+    const uint32_t dev = DevColorOf(Pen.Color);
+    const int w = FSurface.Width(), h = FSurface.Height();
+    int x = FPenX, y = FPenY;
+    const int dx = std::abs(X - x), dy = -std::abs(Y - y);
+    const int sx = x < X ? 1 : -1, sy = y < Y ? 1 : -1;
+    int err = dx + dy;
+    while (!(x == X && y == Y)) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            FSurface.SetPixel(x, y, dev);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    FPenX = X;
+    FPenY = Y;
+}
+
+void TDirectDrawSurfaceCanvas::TextOut(int X, int Y, const std::string& Text)
+{
+    if (FSurface.IsEmpty())
+        return;
+    QFont font(QString::fromStdString(Font.Name));
+    font.setPointSize(Font.Size);
+    // Plain pixels without smoothing, so the same text gives the same pixels everywhere.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QString text = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+
+    QPainter p(&FSurface.Image());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    const QFontMetrics fm(p.font());
+    const uint32_t back = DevColorOf(Brush.Color);
+    p.fillRect(QRect(X, Y, fm.horizontalAdvance(text), fm.height()),
+               QColor::fromRgb(back >> 16, (back >> 8) & 0xFF, back & 0xFF));
+    const uint32_t fore = DevColorOf(Font.Color);
+    p.setPen(QColor::fromRgb(fore >> 16, (fore >> 8) & 0xFF, fore & 0xFF));
+    p.drawText(X, Y + fm.ascent(), text);
+    FPenX = X + fm.horizontalAdvance(text);
+    FPenY = Y;
+}
+
+void TDirectDrawSurfaceCanvas::Release()
+{
+    // Every canvas operation finishes its painting before it returns; nothing stays
+    // open on the pixels.
+}

@@ -1,0 +1,64 @@
+#include "platform/ui/DXTimer.h"
+
+#include "platform/ui/ExceptionHandler.h"
+
+#include <cmath>
+
+TDXTimer::TDXTimer(TComponent* AOwner) : TComponent(AOwner)
+{
+    FTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FTimer, &QTimer::timeout, this, [this] { DoTimer(); });
+    Restart();
+}
+
+TDXTimer::~TDXTimer()
+{
+    FTimer.stop();
+    DestroyComponents();
+}
+
+void TDXTimer::SetInterval(int Value)
+{
+    if (Value < 0)
+        Value = 0;
+    if (Value == FInterval)
+        return;
+    FInterval = Value;
+    Restart();
+}
+
+void TDXTimer::SetEnabled(bool Value)
+{
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    Restart();
+}
+
+void TDXTimer::Restart()
+{
+    FTimer.stop();
+    if (!FEnabled)
+        return;
+    FTimer.setInterval(FInterval);
+    FTimer.start();
+    FLastTick.start();
+    FRateClock.start();
+    FTicksInSecond = 0;
+}
+
+void TDXTimer::DoTimer()
+{
+    const qint64 sinceLast = FLastTick.restart();
+    const int lag = FInterval > 0 ? static_cast<int>(sinceLast / FInterval) : 0;
+
+    ++FTicksInSecond;
+    const qint64 elapsed = FRateClock.elapsed();
+    if (elapsed >= 1000) {
+        FFrameRate = static_cast<int>(std::lround(FTicksInSecond * 1000.0 / static_cast<double>(elapsed)));
+        FTicksInSecond = 0;
+        FRateClock.restart();
+    }
+    if (OnTimer)
+        Guarded([&] { OnTimer(this, lag); });
+}
