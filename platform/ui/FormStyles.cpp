@@ -1,0 +1,157 @@
+#include "platform/ui/FormStyles.h"
+
+#include "platform/ui/DXSurface.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QColor ColorOf(uint32_t Color)
+{
+    const uint32_t dev = DevColorOf(Color);
+    return QColor::fromRgb(dev >> 16, (dev >> 8) & 0xFF, dev & 0xFF);
+}
+
+void ApplyFlags(QWidget* Form, Qt::WindowFlags Flags)
+{
+    const bool visible = Form->isVisible();
+    Form->setWindowFlags(Flags);
+    // Changing the flags hides a window; it comes back as it was.
+    if (visible)
+        Form->show();
+}
+
+// Keeps stay-on-top windows above the others where no window manager does it: whenever
+// another window is shown or activated, they are raised again once the event is done.
+class TStayOnTopKeeper : public QObject {
+public:
+    static void Install()
+    {
+        static TStayOnTopKeeper* keeper = nullptr;
+        if (!keeper && qApp) {
+            keeper = new TStayOnTopKeeper(qApp);
+            qApp->installEventFilter(keeper);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::Show && Event->type() != QEvent::WindowActivate)
+            return false;
+        auto* w = qobject_cast<QWidget*>(Watched);
+        if (!w || !w->isWindow() || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || FPending)
+            return false;
+        FPending = true;
+        QTimer::singleShot(0, this, [this] {
+            FPending = false;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                    top->raise();
+        });
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool FPending = false;
+};
+
+}  // namespace
+
+void SetFormBorderStyle(QWidget* Form, TFormBorderStyle Style)
+{
+    if (FormBorderStyle(Form) == Style)
+        return;
+    Qt::WindowFlags flags = Form->windowFlags() & Qt::WindowStaysOnTopHint;
+    Form->setProperty("molekueleBorderStyle", static_cast<int>(Style));
+    Form->setMinimumSize(0, 0);
+    Form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    switch (Style) {
+    case TFormBorderStyle::bsNone:
+        flags |= Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case TFormBorderStyle::bsSizeable:
+        flags |= Qt::Window;
+        break;
+    case TFormBorderStyle::bsSingle:
+        flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case TFormBorderStyle::bsDialog:
+        flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case TFormBorderStyle::bsToolWindow:
+    case TFormBorderStyle::bsSizeToolWin:
+        flags |= Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    ApplyFlags(Form, flags);
+    if (Style == TFormBorderStyle::bsDialog || Style == TFormBorderStyle::bsSingle ||
+        Style == TFormBorderStyle::bsToolWindow)
+        Form->setFixedSize(Form->size());
+}
+
+TFormBorderStyle FormBorderStyle(const QWidget* Form)
+{
+    const QVariant v = Form->property("molekueleBorderStyle");
+    return v.isValid() ? static_cast<TFormBorderStyle>(v.toInt()) : TFormBorderStyle::bsSizeable;
+}
+
+void SetFormStyle(QWidget* Form, TFormStyle Style)
+{
+    const bool onTop = Style == TFormStyle::fsStayOnTop;
+    if (Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    ApplyFlags(Form, Form->windowFlags() | Qt::Window);
+    Qt::WindowFlags flags = Form->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    ApplyFlags(Form, flags);
+    if (onTop)
+        TStayOnTopKeeper::Install();
+}
+
+void TWindowCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
+{
+    const QSize size = FWindow->size();
+    if (FImage.size() != size) {
+        QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image.fill(ColorOf(Brush.Color));
+        QPainter p(&image);
+        if (!FImage.isNull())
+            p.drawImage(0, 0, FImage);
+        FImage = image;
+    }
+    if (X2 <= X1 || Y2 <= Y1)
+        return;
+    QPainter p(&FImage);
+    p.fillRect(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)), ColorOf(Brush.Color));
+    p.setPen(ColorOf(Pen.Color));
+    p.drawRect(QRect(QPoint(X1, Y1), QPoint(X2 - 2, Y2 - 2)));
+    FWindow->update();
+}
+
+uint32_t TWindowCanvas::Pixel(int X, int Y) const
+{
+    if (FImage.isNull() || !FImage.valid(X, Y))
+        return Brush.Color;
+    const QRgb c = FImage.pixel(X, Y);
+    return static_cast<uint32_t>(qRed(c)) | (static_cast<uint32_t>(qGreen(c)) << 8) |
+           (static_cast<uint32_t>(qBlue(c)) << 16);
+}
+
+void TWindowCanvas::Paint(QWidget* Target) const
+{
+    if (FImage.isNull())
+        return;
+    QPainter p(Target);
+    p.drawImage(0, 0, FImage);
+}

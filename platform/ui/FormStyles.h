@@ -1,0 +1,43 @@
+#pragma once
+// What a form's description may say about its window beyond TForm: the border style,
+// staying on top of other windows, and the window's own canvas.
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+
+// Sets the window's frame. A dialog frame has a fixed size and only the close box.
+void SetFormBorderStyle(QWidget* Form, TFormBorderStyle Style);
+TFormBorderStyle FormBorderStyle(const QWidget* Form);
+// Keeps the window above all others (with a window manager that honours it).
+void SetFormStyle(QWidget* Form, TFormStyle Style);
+
+// The drawing canvas of a window's own client area, under its child controls. What is
+// drawn stays in the window's background until drawn over; the window shows it by
+// calling Paint from its paint event.
+class TWindowCanvas {
+public:
+    struct TColorSetting {
+        uint32_t Color = 0xFFFFFF;  // $00BBGGRR
+    };
+    TColorSetting Brush;
+    TColorSetting Pen{0x000000};
+
+    explicit TWindowCanvas(QWidget* Window) : FWindow(Window) {}
+
+    // A rectangle from (X1, Y1) to (X2, Y2), the right and bottom edge left out,
+    // filled with the brush colour and outlined with the pen colour.
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+    // The pixel colour at (X, Y) ($00BBGGRR); the brush default where nothing was drawn.
+    uint32_t Pixel(int X, int Y) const;
+
+    void Paint(QWidget* Target) const;
+
+private:
+    QWidget* FWindow;
+    QImage FImage;
+};

@@ -1,0 +1,245 @@
+#include "platform/ui/ListControls.h"
+
+#include "platform/core/Errors.h"
+#include "platform/ui/ExceptionHandler.h"
+
+#include <QFocusEvent>
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void CheckIndex(int Index, int Count)
+{
+    if (Index < 0 || Index >= Count)
+        throw ERangeError();
+}
+
+// The number of sub-items an item holds; its columns after the caption may be more.
+constexpr int SubItemCountRole = Qt::UserRole + 1;
+
+}  // namespace
+
+TCustomMemo::TCustomMemo(TComponent* AOwner) : QPlainTextEdit(nullptr), TCustomEdit(AOwner, this)
+{
+    setGeometry(0, 0, 185, 89);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { Guarded([this] { Change(); }); });
+}
+
+TCustomMemo::~TCustomMemo()
+{
+    DestroyComponents();
+}
+
+std::string TCustomMemo::Text() const
+{
+    return toPlainText().toStdString();
+}
+
+void TCustomMemo::SetText(const std::string& Value)
+{
+    const QString value = Q(Value);
+    if (value != toPlainText())
+        setPlainText(value);
+}
+
+std::vector<std::string> TCustomMemo::SplitLines() const
+{
+    std::vector<std::string> lines;
+    const std::string text = Text();
+    if (text.empty())
+        return lines;
+    size_t pos = 0;
+    while (true) {
+        const size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) {
+            lines.push_back(text.substr(pos));
+            break;
+        }
+        lines.push_back(text.substr(pos, nl - pos));
+        pos = nl + 1;
+        if (pos == text.size())
+            break;  // a line break at the end opens no further line
+    }
+    return lines;
+}
+
+int TCustomMemo::LinesCount() const
+{
+    return static_cast<int>(SplitLines().size());
+}
+
+std::string TCustomMemo::Line(int Index) const
+{
+    const std::vector<std::string> lines = SplitLines();
+    CheckIndex(Index, static_cast<int>(lines.size()));
+    return lines[static_cast<size_t>(Index)];
+}
+
+void TCustomMemo::LinesClear()
+{
+    SetText("");
+}
+
+void TCustomMemo::LinesAdd(const std::string& S)
+{
+    std::string text = Text();
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    // A line of its own even when it is empty: an empty last line is kept by a break.
+    text += S;
+    if (S.empty())
+        text += '\n';
+    SetText(text);
+}
+
+void TCustomMemo::focusOutEvent(QFocusEvent* Event)
+{
+    QPlainTextEdit::focusOutEvent(Event);
+    if (Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason)
+        return;
+    Guarded([this] { DoExit(); });
+}
+
+TListBox::TListBox(TComponent* AOwner) : QListWidget(nullptr), TControl(AOwner, this)
+{
+    setGeometry(0, 0, 121, 97);
+}
+
+TListBox::~TListBox()
+{
+    DestroyComponents();
+}
+
+std::string TListBox::Item(int Index) const
+{
+    CheckIndex(Index, count());
+    return item(Index)->text().toStdString();
+}
+
+void TListBox::ItemsAdd(const std::string& S)
+{
+    addItem(Q(S));
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : QComboBox(nullptr), TControl(AOwner, this)
+{
+    setGeometry(0, 0, 145, 21);
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
+        Guarded([this] {
+            if (OnChange)
+                OnChange(this);
+        });
+    });
+}
+
+TCustomComboBox::~TCustomComboBox()
+{
+    DestroyComponents();
+}
+
+std::string TCustomComboBox::Text() const
+{
+    return currentText().toStdString();
+}
+
+void TCustomComboBox::SetText(const std::string& Value)
+{
+    // Without an edit the shown text is always an item's: a text that names one selects it.
+    const int index = findText(Q(Value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        setCurrentIndex(index);
+}
+
+std::string TCustomComboBox::Item(int Index) const
+{
+    CheckIndex(Index, count());
+    return itemText(Index).toStdString();
+}
+
+void TCustomComboBox::ItemsAdd(const std::string& S)
+{
+    addItem(Q(S));
+}
+
+TComboBox::TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TComboBox::SetText(const std::string& Value)
+{
+    const QString value = Q(Value);
+    if (value != currentText())
+        setEditText(value);
+}
+
+TListView::TListView(TComponent* AOwner) : QTreeWidget(nullptr), TControl(AOwner, this)
+{
+    setGeometry(0, 0, 250, 150);
+    setRootIsDecorated(false);
+    setHeaderHidden(true);
+    setColumnCount(1);
+}
+
+TListView::~TListView()
+{
+    DestroyComponents();
+}
+
+QTreeWidgetItem* TListView::At(int Index) const
+{
+    CheckIndex(Index, topLevelItemCount());
+    return topLevelItem(Index);
+}
+
+int TListView::ItemsAdd(const std::string& Caption)
+{
+    auto* item = new QTreeWidgetItem(this);
+    item->setText(0, Q(Caption));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    item->setData(0, SubItemCountRole, 0);
+    return topLevelItemCount() - 1;
+}
+
+std::string TListView::ItemCaption(int Index) const
+{
+    return At(Index)->text(0).toStdString();
+}
+
+bool TListView::ItemChecked(int Index) const
+{
+    return At(Index)->checkState(0) == Qt::Checked;
+}
+
+void TListView::SetItemChecked(int Index, bool Value)
+{
+    At(Index)->setCheckState(0, Value ? Qt::Checked : Qt::Unchecked);
+}
+
+int TListView::SubItemsCount(int Index) const
+{
+    return At(Index)->data(0, SubItemCountRole).toInt();
+}
+
+std::string TListView::SubItem(int Index, int SubIndex) const
+{
+    QTreeWidgetItem* item = At(Index);
+    CheckIndex(SubIndex, item->data(0, SubItemCountRole).toInt());
+    return item->text(1 + SubIndex).toStdString();
+}
+
+void TListView::SubItemsAdd(int Index, const std::string& S)
+{
+    QTreeWidgetItem* item = At(Index);
+    const int k = item->data(0, SubItemCountRole).toInt();
+    if (columnCount() < k + 2)
+        setColumnCount(k + 2);
+    item->setText(1 + k, Q(S));
+    item->setData(0, SubItemCountRole, k + 1);
+}
