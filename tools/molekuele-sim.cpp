@@ -4,6 +4,11 @@
 #include "sim/Particles.h"
 #include "sim/Step.h"
 
+#include "app/Frame.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
 #include <unistd.h>
 
 #include <charconv>
@@ -28,6 +33,8 @@ struct Options {
     std::string dump;
     bool dumpAll = false;
     bool time = false;
+    std::string png;     // --png: the last tick's frame as the window shows it
+    bool grid = false;   // --grid: that frame with "Gitter" ticked
 };
 
 [[noreturn]] void Fail(const std::string& message)
@@ -97,6 +104,10 @@ Options ParseOptions(int argc, char** argv)
             o.dumpAll = true;
         else if (arg == "--time")
             o.time = true;
+        else if (arg == "--png")
+            o.png = value();
+        else if (arg == "--grid")
+            o.grid = true;
         else
             Fail(std::string(arg) + ": unknown argument");
     }
@@ -149,6 +160,25 @@ void PrintSummary(const Options& o)
                     Fixed(sx / n, 2).c_str(), Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
 }
 
+// --png: the frame of the last tick, drawn by the window's frame code onto an offscreen
+// surface of the surface size. The ticks above have already moved the cloud; drawing it
+// now where it stands gives the pixels the frame drew during that tick, because a
+// particle's own move is the last thing that changes it within a tick. With --ticks 0
+// the seeded cloud is drawn.
+bool WritePng(const Options& o, int argc, char** argv)
+{
+    // Text needs a font system, a window system does not come into it.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    TDXImageList images;
+    LoadParticlePictures(images);
+    TDirectDrawSurface surface(o.surfaceWidth, o.surfaceHeight);
+    DrawFrameBackground(surface, o.grid, 0);
+    DrawParticles(surface, images, o.surfaceWidth, o.surfaceHeight);
+    return surface.Image().save(QString::fromStdString(o.png), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +214,11 @@ int main(int argc, char** argv)
         }
     } else {
         PrintSummary(o);
+    }
+
+    if (!o.png.empty() && !WritePng(o, argc, argv)) {
+        std::fprintf(stderr, "molekuele-sim: cannot write %s\n", o.png.c_str());
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,56 @@
+#pragma once
+// One frame of the particle cloud, drawn onto a surface: the main window's timer
+// handler calls DrawFrame for its back surface, the headless runner for an offscreen one.
+
+#include "platform/ui/DXImageList.h"
+#include "platform/ui/DXSurface.h"
+#include "sim/Particles.h"
+
+#include <cmath>
+#include <cstdint>
+
+// What a frame reads of the parameter window, taken at the tick.
+struct TFrameValues {
+    double rfaktor = 10.0;
+    double KFaktor = 10.0;
+    double Reibung = 0.0;
+    int32_t Points = 40;
+    bool Gitter = false;
+    int32_t FrameRate = 0;  // the timer's measured ticks per second
+};
+
+// Moves the canvas's pen to (x1, y1) and draws to (x2, y2).
+void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2);
+
+// The frame on Surface: white fill, PrepareStep with the values, grid lines when Gitter
+// is ticked, the "FPS: " text, then every active particle advanced and drawn in index
+// order; the canvas is released before the dots and again at the end. Presenting the
+// surface is the caller's part.
+void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values);
+
+// The layers under the particles: white fill, grid lines and the frame-rate text.
+void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate);
+
+// Particles 1..ActiveCount, each advanced one step and drawn right after it moved.
+// W and H are the surface's size of this tick.
+void AdvanceAndDrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                             int32_t W, int32_t H);
+
+// Particles 1..ActiveCount drawn where they stand, without moving them. After a whole
+// step this gives the same pixels as AdvanceAndDrawParticles did during it, since a
+// particle's move changes no other particle.
+void DrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W, int32_t H);
+
+// A particle's dot with its top-left corner at the rounded position (a half to the
+// even neighbour), unless it stands on or beyond the right or bottom edge.
+inline void DrawParticle(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                         const TParticle& P, int32_t W, int32_t H)
+{
+    if (!(W > P.X && H > P.Y) || static_cast<size_t>(P.Sprite) >= ImageList.Items.size())
+        return;
+    // The round-to-nearest mode of the FPU rounds a half to the even neighbour.
+    const double rx = std::nearbyint(P.X), ry = std::nearbyint(P.Y);
+    if (!(rx > -8.0 && ry > -8.0))  // wholly outside the left or top edge (or NaN)
+        return;
+    ImageList.Items[static_cast<size_t>(P.Sprite)].Draw(Surface, static_cast<int>(rx), static_cast<int>(ry), 0);
+}

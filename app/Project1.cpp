@@ -1,0 +1,76 @@
+// molekuele: the main window with the particle cloud and the parameter window, whose
+// values are restored from punkte.ini at start and stored there at the end.
+
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "controls/Myedit.h"
+#include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/StdControls.h"
+#include "store/Default.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Without a display the window system would abort with a backtrace; say it plainly.
+bool HasDisplay()
+{
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+void RestoreForm2(const std::string& Path)
+{
+    if (!std::filesystem::exists(Path))
+        return;
+    Tiniobj ini(Path);
+    ini.LoadForm(Form2);
+}
+
+void StoreForm2(const std::string& Path)
+{
+    Tiniobj ini(Path);
+    ini.SaveForm(Form2);
+    ini.UpdateFile();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "molekuele: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "the headless runner works without one: molekuele-sim --ticks 100 --png cloud.png\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    // The main window's close ends the loop, whatever other windows are still open.
+    app.setQuitOnLastWindowClosed(false);
+    Myedit::RegisterMyeditClasses();
+    RegisterStdControls();
+
+    TComponent Application(nullptr);
+    try {
+        Form1 = new TForm1(&Application);
+        Form2 = new TForm2(&Application);
+        const std::string path = ProgramDir() + "punkte.ini";
+        RestoreForm2(path);
+        Form1->Show();
+        app.exec();
+        StoreForm2(path);
+    } catch (...) {
+        // Outside the message loop an error ends the program after its message.
+        const std::string message = CurrentExceptionMessage();
+        std::fprintf(stderr, "molekuele: %s\n", message.c_str());
+        ShowExceptionMessage(message);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,248 @@
+// The main window and the parameter window together, offscreen.
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "store/Default.h"
+
+#include "controls/Myedit.h"
+#include "platform/ui/FormStyles.h"
+#include "platform/ui/StdControls.h"
+#include "sim/Particles.h"
+#include "sim/Step.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Myedit::RegisterMyeditClasses();
+        RegisterStdControls();
+        app = std::make_unique<TComponent>(nullptr);
+        Form1 = new TForm1(app.get());
+        Form2 = new TForm2(app.get());
+        dir = fs::temp_directory_path() / ("windows-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        path = (dir / "punkte.ini").string();
+        fs::remove(path);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        fs::remove_all(dir);
+    }
+    std::string ReadRaw() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteRaw(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    void Store() const
+    {
+        Tiniobj ini(path);
+        ini.SaveForm(Form2);
+        ini.UpdateFile();
+    }
+    void Restore() const
+    {
+        Tiniobj ini(path);
+        ini.LoadForm(Form2);
+    }
+
+    std::unique_ptr<TComponent> app;
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(WindowsTest, FirstPunkteIniHoldsTheDesignedValues)
+{
+    Store();
+    EXPECT_EQ(ReadRaw(), "[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nPoints=40\r\n"
+                         "Gitter=0\r\nUnterdruk=0\r\n\r\n");
+    // A run that changes nothing writes the same again.
+    const std::string first = ReadRaw();
+    Restore();
+    Store();
+    EXPECT_EQ(ReadRaw(), first);
+}
+
+TEST_F(WindowsTest, HandEditedValuesComeBackInTheEditsOwnForm)
+{
+    WriteRaw("[form2]\r\nKFaktor=12.5\r\nRFAKTOR=abc\r\nPoints=0\r\nGitter=yes\r\nUnterdruk=2\r\nStale=kept\r\n");
+    Restore();
+    EXPECT_EQ(Form2->KFaktor->Text(), "12.5000");
+    EXPECT_EQ(Form2->rfaktor->Text(), "0.0000");
+    EXPECT_EQ(Form2->Reibung->Text(), "0.000");
+    EXPECT_EQ(Form2->Points->Text(), "1");
+    EXPECT_FALSE(Form2->Gitter->Checked());
+    EXPECT_TRUE(Form2->Unterdruk->Checked());
+    Store();
+    EXPECT_EQ(ReadRaw(), "[form2]\r\nKFaktor=12.5000\r\nrfaktor=0.0000\r\nPoints=1\r\nGitter=0\r\nUnterdruk=1\r\n"
+                         "Stale=kept\r\nReibung=0.000\r\n\r\n");
+}
+
+TEST_F(WindowsTest, PointsAreKeptWithinOneAndMaxParticles)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"", "1"}, {"-", "1"}, {"0", "1"}, {"-7", "1"}, {"x", "1"}, {"1", "1"},
+                 {"200000", "200000"}, {"200001", "200000"}, {"999999999", "200000"}, {"500", "500"}};
+    for (const Case& c : cases) {
+        Form2->Points->SetText(c.typed);
+        EXPECT_EQ(Form2->Points->Text(), c.shown) << "typed '" << c.typed << "'";
+    }
+}
+
+TEST_F(WindowsTest, EveryPointsChangeFillsTheMainWindowWithBackColor)
+{
+    BackColor = 0x123456;
+    Form2->Points->SetText("41");
+    EXPECT_EQ(Form1->Canvas().Pixel(0, 0), 0x123456u);
+    EXPECT_EQ(Form1->Canvas().Pixel(Form1->ClientWidth() - 1, Form1->ClientHeight() - 1), 0x123456u);
+}
+
+TEST_F(WindowsTest, MainWindowCoversTheScreenAndShowsParameterWindowOnce)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(Form1->Left(), 0);
+    EXPECT_EQ(Form1->Top(), 0);
+    EXPECT_EQ(Form1->Width(), screen.width());
+    EXPECT_EQ(Form1->Height(), screen.height());
+    EXPECT_TRUE(Form1->FirstShow);
+    EXPECT_FALSE(Form2->isVisible());
+
+    Form1->Show();
+    EXPECT_FALSE(Form1->FirstShow);
+    EXPECT_TRUE(Form2->isVisible());
+    Form2->Close();  // only hides it
+    EXPECT_FALSE(Form2->isVisible());
+    Form1->Hide();
+    Form1->Show();
+    EXPECT_FALSE(Form2->isVisible());
+    QTest::mouseDClick(Form1, Qt::LeftButton);
+    EXPECT_TRUE(Form2->isVisible());
+}
+
+TEST_F(WindowsTest, TypedCharacterClosesMainWindowOtherKeysDoNot)
+{
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QTest::keyClick(Form1, Qt::Key_Shift);
+    QTest::keyClick(Form1, Qt::Key_F5);
+    EXPECT_TRUE(Form1->isVisible());
+    QTest::keyClick(Form1, Qt::Key_Escape);  // types a character too
+    EXPECT_FALSE(Form1->isVisible());
+    Form1->Show();
+    QTest::keyClick(Form1, 'q');
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(WindowsTest, FrameReadsTheParameterWindowAtEveryTick)
+{
+    // Before the surface is initialised a tick does nothing.
+    const TParticle before = Particles[1];
+    const TParticle eighth = Particles[8];
+    Form1->DXTimerTimer(Form1->DXTimer, 0);
+    EXPECT_EQ(Particles[1].X, before.X);
+
+    Form1->Show();
+    ASSERT_TRUE(Form1->DXw->CanDraw());
+    EXPECT_EQ(Form1->DXw->SurfaceWidth(), Form1->ClientWidth());
+    Form2->Points->SetText("7");
+    Form2->KFaktor->SetText("3.5");
+    Form1->DXTimerTimer(Form1->DXTimer, 0);
+    EXPECT_EQ(ActiveCount, 7);
+    EXPECT_EQ(RepelCoef, 3.5);
+    EXPECT_NE(Particles[1].X, before.X);
+    EXPECT_EQ(Particles[8].X, eighth.X);  // beyond the seven active ones
+    EXPECT_EQ(Particles[8].Y, eighth.Y);
+}
+
+TEST_F(WindowsTest, FensterMakesTheMainWindowSizeable)
+{
+    SetFormBorderStyle(Form1, TFormBorderStyle::bsDialog);
+    Form2->Button2Click(Form2->Button2);
+    EXPECT_EQ(FormBorderStyle(Form1), TFormBorderStyle::bsSizeable);
+    Form2->Button2Click(Form2->Button2);
+    EXPECT_EQ(FormBorderStyle(Form1), TFormBorderStyle::bsSizeable);
+}
+
+// Runs Answer on the confirmation dialog once it is up, then presses Ende.
+void PressEnde(const std::function<void(QDialog*)>& Answer)
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QDialog* dialog = nullptr;
+        QTest::qWaitFor([&] {
+            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        }, 5000);
+        ASSERT_NE(dialog, nullptr);
+        Answer(dialog);
+        answered = true;
+    });
+    Form2->Button1Click(Form2->Button1);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(WindowsTest, EndeAsksAndClosesOnlyOnOk)
+{
+    Form1->Show();
+    PressEnde([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle().toStdString(), "Bestätigung");
+        EXPECT_EQ(d->findChild<QLabel*>("Message")->text().toStdString(), "Wirklich beenden?");
+        EXPECT_NE(d->findChild<QLabel*>("Icon"), nullptr);
+        const QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 2);
+        EXPECT_EQ(buttons[0]->text().toStdString(), "&Nein");
+        EXPECT_EQ(buttons[1]->text().toStdString(), "OK");
+        EXPECT_LT(buttons[0]->x(), buttons[1]->x());
+        EXPECT_TRUE(buttons[1]->isDefault());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(Form1->isVisible());
+
+    PressEnde([](QDialog* d) { d->findChildren<QPushButton*>()[0]->click(); });
+    EXPECT_TRUE(Form1->isVisible());
+
+    PressEnde([](QDialog* d) { d->close(); });
+    EXPECT_TRUE(Form1->isVisible());
+
+    PressEnde([](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(WindowsTest, FrameTimerTicksWhileTheConfirmationWaits)
+{
+    Form1->Show();
+    PressEnde([](QDialog* d) {
+        const TParticle before = Particles[1];
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Particles[1].X != before.X || Particles[1].Y != before.Y; }, 10000));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+}
+
+}  // namespace
