@@ -22,6 +22,13 @@ int32_t ClampCell(int32_t v);
 // gives the same cell as truncating and then clamping.
 int32_t CellOf(double f);
 
+// The nine cells a particle searches, as offsets from its own cell, in the order in
+// which they are visited. The order matters: each push is added to the velocity at
+// once, and a sum of doubles depends on the order of its terms.
+inline constexpr int32_t NeighbourCells[9][2] = {
+    {0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1},
+};
+
 using TPairAction = void (*)(int32_t i, int32_t j);
 
 // Applies action(i, j) to every particle j != i in the list of cell [column][row];

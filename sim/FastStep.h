@@ -1,0 +1,21 @@
+#pragma once
+// The fast step: the same tick as AdvanceParticle for 1..ActiveCount in index order,
+// bit for bit, on per-cell contiguous copies of the positions, with vector
+// instructions where the processor has them and several threads, each owning a band
+// of grid columns.
+
+#include <cstdint>
+
+// The number of threads the program and the runner use unless told otherwise.
+int32_t DefaultStepThreads();
+
+// Advances particles 1..ActiveCount after PrepareStep.
+void AdvanceParticles(int32_t threads);
+
+// PrepareStep, then AdvanceParticles.
+void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t Points,
+                        int32_t Width, int32_t Height, int32_t threads);
+
+// Whether the distance tests may use the processor's vector instructions (on by
+// default where available; the tests switch it to prove both kernels exact).
+extern bool StepUsesVectorUnits;

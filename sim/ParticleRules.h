@@ -1,0 +1,67 @@
+#pragma once
+// The per-particle rules after the neighbour search, shared by the plain step and the
+// fast one so that both move a particle with the very same operations.
+
+#include "sim/Particles.h"
+#include "sim/Step.h"
+
+#include <cmath>
+#include <cstdint>
+
+// The number of ticks without neighbour search for a root speed s.
+inline int32_t SkipFor(double s)
+{
+    if (s < 0.1)
+        return 10;
+    if (s >= 0.1)
+        return static_cast<int32_t>(1.0 / s);  // 10 down to 0
+    return 0;  // NaN: search again at the next tick
+}
+
+// Limits a velocity component to [-4, 4]. A NaN (from inf - inf under extreme
+// parameters) would pass every test and stay NaN for ever, taking the particle
+// off the surface; it becomes 0, so the position stays finite and on the surface.
+inline double LimitSpeed(double v)
+{
+    if (v > 4.0)
+        return 4.0;
+    if (v < -4.0)
+        return -4.0;
+    if (std::isnan(v))
+        return 0.0;
+    return v;
+}
+
+// Pull and friction, speed limit, move, edges.
+inline void PullAndMove(TParticle& p)
+{
+    const double ax = (CX - p.X) * PullCoef;
+    const double ay = (CY - p.Y) * PullCoef;
+    p.VX = p.VX * DampCoef + ax;
+    p.VY = p.VY * DampCoef + ay;
+
+    p.VX = LimitSpeed(p.VX);
+    p.VY = LimitSpeed(p.VY);
+
+    p.X = p.X + p.VX;
+    p.Y = p.Y + p.VY;
+
+    // A particle is put one pixel back inside the edge it crossed; one exactly on
+    // the right or bottom edge stands.
+    if (p.X < 0) {
+        p.X = 1.0;
+        p.VX = -p.VX;
+    }
+    if (p.X > SurfaceWidth) {
+        p.X = SurfaceWidth - 1;
+        p.VX = -p.VX;
+    }
+    if (p.Y < 0) {
+        p.Y = 1.0;
+        p.VY = -p.VY;
+    }
+    if (p.Y > SurfaceHeight) {
+        p.Y = SurfaceHeight - 1;
+        p.VY = -p.VY;
+    }
+}
