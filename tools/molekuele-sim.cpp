@@ -1,6 +1,7 @@
 // molekuele-sim: seeds the cloud as the main window would, runs ticks as the frame
 // would, and reports. See the README for the options.
 
+#include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Step.h"
 
@@ -104,6 +105,10 @@ Options ParseOptions(int argc, char** argv)
             o.dumpAll = true;
         else if (arg == "--time")
             o.time = true;
+        else if (arg == "--threads")
+            o.threads = ParseNumber<int32_t>(arg, value(), 1, 30);
+        else if (arg == "--reference")
+            o.reference = true;
         else if (arg == "--png")
             o.png = value();
         else if (arg == "--grid")
@@ -193,7 +198,11 @@ int main(int argc, char** argv)
     auto lastReport = std::chrono::steady_clock::now();
     const auto start = std::chrono::steady_clock::now();
     for (int64_t t = 1; t <= o.ticks; ++t) {
-        SimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight);
+        if (o.reference)
+            SimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight);
+        else
+            FastSimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight,
+                               o.threads);
         if (progress && std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
             lastReport = std::chrono::steady_clock::now();
             std::fprintf(stderr, "\rtick %" PRId64 " of %" PRId64, t, o.ticks);
