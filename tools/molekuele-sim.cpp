@@ -36,6 +36,8 @@ struct Options {
     bool time = false;
     std::string png;     // --png: the last tick's frame as the window shows it
     bool grid = false;   // --grid: that frame with "Gitter" ticked
+    int32_t threads = DefaultStepThreads();
+    bool reference = false;  // --reference: the plain step instead of the fast one
 };
 
 [[noreturn]] void Fail(const std::string& message)

@@ -196,7 +196,7 @@ void PressEnde(const std::function<void(QDialog*)>& Answer)
     bool answered = false;
     QTimer::singleShot(0, [&] {
         QDialog* dialog = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             return dialog != nullptr;
         }, 5000);
