@@ -56,8 +56,10 @@ void TDXDraw::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     // The back surface follows the control's size; the next frame draws it anew.
-    if (FInitialized)
+    if (FInitialized && (Event->size().width() != FSurface.Width() || Event->size().height() != FSurface.Height())) {
         FSurface.SetSize(Event->size().width(), Event->size().height());
+        FSurface.Fill(0xFFFFFF);
+    }
 }
 
 void TDXDraw::paintEvent(QPaintEvent*)
