@@ -5,11 +5,13 @@
 // canonical form of what the edit reads. Texts that cannot be read give 0; only the
 // time edit raises a conversion error.
 
+#include "calib/kalibr.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,4 +237,51 @@ public:
 
 protected:
     void CreateItems(int Count) override;
+};
+
+// The calibration file edit: its text names a table file (with or without ".dat") or
+// a number standing for a constant curve. Leaving the edit loads the curve, or turns
+// an unusable text into "error"; a double-click edits the table file. LinEdit.cpp.
+using TFileNameEvent = std::function<void(TObject* Sender, std::string& FileName)>;
+
+class TLinEdit : public TEdit {
+public:
+    explicit TLinEdit(TComponent* AOwner);
+
+    // Runs the base Update, then loads the curve from the text as leaving does.
+    void Update() override;
+    // Loads the curve from the text; "error" when that fails. Fires no OnExit.
+    void DoExit() override;
+    // OnDblClick; without a handler: choose a file when the named one is missing,
+    // edit it, load it and show its name.
+    virtual void DblClick();
+    virtual double YOfX(double x);
+    virtual double XOfY(double y);
+    virtual double SlopeAt(double x);
+
+    const TLinCurve& Curve() const { return FCurve; }
+
+    // Replaces the built-in editor; gets the name and may change it.
+    TFileNameEvent OnFileEdit;
+    // Replaces the open-file dialog; gets the proposed name and may change it.
+    TFileNameEvent OnFileSelect;
+    std::int32_t EditorWidth() const { return FEditorWidth; }
+    void SetEditorWidth(std::int32_t Value) { FEditorWidth = Value; }
+    std::int32_t EditorHeight() const { return FEditorHeight; }
+    void SetEditorHeight(std::int32_t Value) { FEditorHeight = Value; }
+    // The open-file dialog starts in the program's folder instead of the current one.
+    bool EditorDefPath() const { return FEditorDefPath; }
+    void SetEditorDefPath(bool Value) { FEditorDefPath = Value; }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+private:
+    void SelectFile(std::string& Name);
+    void EditFile(const std::string& Name);
+
+    TLinCurve FCurve;
+    std::int32_t FEditorWidth = 300;
+    std::int32_t FEditorHeight = 300;
+    bool FEditorDefPath = false;
 };

@@ -7,7 +7,12 @@ namespace Myedit {
 
 void RegisterMyeditClasses()
 {
-    // The calibration file edit TLinEdit registers first, here, once it is built.
+    RegisterComponentClass<TLinEdit>("TLinEdit", "TEdit");
+    RegisterProperty("TLinEdit", "OnFileEdit", Event(&TLinEdit::OnFileEdit));
+    RegisterProperty("TLinEdit", "OnFileSelect", Event(&TLinEdit::OnFileSelect));
+    RegisterProperty("TLinEdit", "EditorWidth", Property(&TLinEdit::SetEditorWidth));
+    RegisterProperty("TLinEdit", "EditorHeight", Property(&TLinEdit::SetEditorHeight));
+    RegisterProperty("TLinEdit", "EditorDefPath", Property(&TLinEdit::SetEditorDefPath));
 
     RegisterComponentClass<TRealEdit>("TRealEdit", "TEdit");
     RegisterProperty("TRealEdit", "Komma", Property(&TRealEdit::SetKomma));
