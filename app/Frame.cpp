@@ -1,5 +1,6 @@
 #include "app/Frame.h"
 
+#include "sim/FastStep.h"
 #include "sim/Step.h"
 
 #include <string>
@@ -53,7 +54,10 @@ void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const
     Surface.Fill(0xFFFFFF);
     PrepareStep(Values.rfaktor, Values.KFaktor, Values.Reibung, Values.Points, W, H);
     DrawGridAndText(Surface, Values.Gitter, Values.FrameRate);
-    AdvanceAndDrawParticles(Surface, ImageList, W, H);
+    // The whole step first, then the dots in index order: the same pixels as drawing
+    // each particle right after its move, since it does not move again in this tick.
+    AdvanceParticles(Values.StepThreads);
+    DrawParticles(Surface, ImageList, W, H);
     Surface.Canvas().Release();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/ui/DXImageList.h"
 #include "platform/ui/DXSurface.h"
+#include "sim/FastStep.h"
 #include "sim/Particles.h"
 
 #include <cmath>
@@ -17,21 +18,23 @@ struct TFrameValues {
     int32_t Points = 40;
     bool Gitter = false;
     int32_t FrameRate = 0;  // the timer's measured ticks per second
+    int32_t StepThreads = DefaultStepThreads();
 };
 
 // Moves the canvas's pen to (x1, y1) and draws to (x2, y2).
 void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2);
 
 // The frame on Surface: white fill, PrepareStep with the values, grid lines when Gitter
-// is ticked, the "FPS: " text, then every active particle advanced and drawn in index
-// order; the canvas is released before the dots and again at the end. Presenting the
-// surface is the caller's part.
+// is ticked, the "FPS: " text, then the fast step and every active particle drawn in
+// index order; the canvas is released before the dots and again at the end. Presenting
+// the surface is the caller's part.
 void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values);
 
 // The layers under the particles: white fill, grid lines and the frame-rate text.
 void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate);
 
-// Particles 1..ActiveCount, each advanced one step and drawn right after it moved.
+// Particles 1..ActiveCount, each advanced by the plain step and drawn right after it
+// moved: the frame as written, which the tests hold the fast frame to.
 // W and H are the surface's size of this tick.
 void AdvanceAndDrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                              int32_t W, int32_t H);

@@ -124,9 +124,12 @@ struct Avx512Kernel {
             const __m512d dy = _mm512_sub_pd(Y, _mm512_maskz_loadu_pd(live, CellPY + k));
             const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
             const __mmask8 near = _mm512_mask_cmp_pd_mask(live, q, T, _CMP_NGE_UQ);
-            _mm512_mask_compressstoreu_pd(s.bx.data() + n, near, dx);
-            _mm512_mask_compressstoreu_pd(s.by.data() + n, near, dy);
-            _mm512_mask_compressstoreu_pd(s.bq.data() + n, near, q);
+            // Compress in registers and store whole vectors: the buffers have room for
+            // a vector past any length, and a compressing store to memory is slow on
+            // some processors.
+            _mm512_storeu_pd(s.bx.data() + n, _mm512_maskz_compress_pd(near, dx));
+            _mm512_storeu_pd(s.by.data() + n, _mm512_maskz_compress_pd(near, dy));
+            _mm512_storeu_pd(s.bq.data() + n, _mm512_maskz_compress_pd(near, q));
             n += __builtin_popcount(near);
         }
         return n;

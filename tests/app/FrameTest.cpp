@@ -230,34 +230,42 @@ TEST_F(FrameTest, HigherIndexCoversLowerAndTransparentCornersShowWhatLiesBelow)
     EXPECT_EQ(s.Pixel(50, 51), Tones[1].E);
 }
 
-// The runner draws the cloud after a plain step; that must give the window's pixels.
-TEST_F(FrameTest, FrameEqualsStepThenDraw)
+// The frame steps the whole cloud with the fast step and then draws it; that must give
+// the pixels and particles of the frame as written, which draws each particle right
+// after its plain move. A few ticks, so that skips, pushes and dots all change.
+TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
 {
-    const int32_t n = 400;
+    const int32_t n = 2000;
     std::vector<TParticle> before(Particles, Particles + MaxParticles + 1);
     const uint32_t randomBefore = RandomState;
-    SeedParticles(640, 480, 480);
-    std::vector<TParticle> seeded(Particles, Particles + 1 + n);
 
-    TFrameValues v;
-    v.Points = n;
-    v.Gitter = true;
-    TDirectDrawSurface a(640, 480), b(640, 480);
-    DrawFrame(a, images, v);
-    std::vector<TParticle> afterFrame(Particles, Particles + 1 + n);
+    for (const int32_t threads : {1, 2, 3}) {
+        SeedParticles(640, 480, 480);
+        TFrameValues v;
+        v.Points = n;
+        v.Gitter = true;
+        v.StepThreads = threads;
+        TDirectDrawSurface a(640, 480), b(640, 480);
+        for (int tick = 1; tick <= 5; ++tick) {
+            std::vector<TParticle> start(Particles, Particles + 1 + n);
+            DrawFrame(a, images, v);
+            std::vector<TParticle> fast(Particles, Particles + 1 + n);
 
-    std::copy(seeded.begin(), seeded.end(), Particles);
-    SimulationStep(v.rfaktor, v.KFaktor, v.Reibung, v.Points, 640, 480);
-    DrawFrameBackground(b, v.Gitter, v.FrameRate);
-    DrawParticles(b, images, 640, 480);
+            std::copy(start.begin(), start.end(), Particles);
+            DrawFrameBackground(b, v.Gitter, v.FrameRate);
+            PrepareStep(v.rfaktor, v.KFaktor, v.Reibung, v.Points, 640, 480);
+            AdvanceAndDrawParticles(b, images, 640, 480);
 
-    EXPECT_EQ(0, std::memcmp(afterFrame.data(), Particles, sizeof(TParticle) * afterFrame.size()));
-    EXPECT_TRUE(a.Image() == b.Image());
-    int dots = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            dots += a.Pixel(x, y) != White && a.Pixel(x, y) != Grey && a.Pixel(x, y) != Green;
-    EXPECT_GT(dots, n);
+            ASSERT_EQ(0, std::memcmp(fast.data(), Particles, sizeof(TParticle) * fast.size()))
+                << "threads " << threads << ", tick " << tick;
+            ASSERT_TRUE(a.Image() == b.Image()) << "threads " << threads << ", tick " << tick;
+        }
+        int dots = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                dots += a.Pixel(x, y) != White && a.Pixel(x, y) != Grey && a.Pixel(x, y) != Green;
+        EXPECT_GT(dots, n);
+    }
     std::copy(before.begin(), before.end(), Particles);
     RandomState = randomBefore;
 }
