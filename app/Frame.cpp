@@ -64,16 +64,18 @@ void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const
 void AdvanceAndDrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                              int32_t W, int32_t H)
 {
+    const TPixelRows dest(Surface);
     const int32_t n = ActiveCount;
     for (int32_t i = 1; i <= n; ++i) {
         AdvanceParticle(i);
-        DrawParticle(Surface, ImageList, Particles[i], W, H);
+        DrawParticle(dest, ImageList, Particles[i], W, H);
     }
 }
 
 void DrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W, int32_t H)
 {
+    const TPixelRows dest(Surface);
     const int32_t n = ActiveCount;
     for (int32_t i = 1; i <= n; ++i)
-        DrawParticle(Surface, ImageList, Particles[i], W, H);
+        DrawParticle(dest, ImageList, Particles[i], W, H);
 }

@@ -44,16 +44,26 @@ void AdvanceAndDrawParticles(TDirectDrawSurface& Surface, const TDXImageList& Im
 // particle's move changes no other particle.
 void DrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W, int32_t H);
 
+// x rounded to a whole number, a half to the even neighbour, as the FPU's round-to-
+// nearest mode does. Below 2^52 adding and taking away 2^52 rounds just so, without
+// the library call of std::nearbyint; larger values are whole already.
+inline double RoundHalfEven(double x)
+{
+    constexpr double Shift = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(x) < Shift))
+        return x;
+    return x >= 0.0 ? (x + Shift) - Shift : (x - Shift) + Shift;
+}
+
 // A particle's dot with its top-left corner at the rounded position (a half to the
 // even neighbour), unless it stands on or beyond the right or bottom edge.
-inline void DrawParticle(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
-                         const TParticle& P, int32_t W, int32_t H)
+inline void DrawParticle(const TPixelRows& Dest, const TDXImageList& ImageList, const TParticle& P,
+                         int32_t W, int32_t H)
 {
     if (!(W > P.X && H > P.Y) || static_cast<size_t>(P.Sprite) >= ImageList.Items.size())
         return;
-    // The round-to-nearest mode of the FPU rounds a half to the even neighbour.
-    const double rx = std::nearbyint(P.X), ry = std::nearbyint(P.Y);
+    const double rx = RoundHalfEven(P.X), ry = RoundHalfEven(P.Y);
     if (!(rx > -8.0 && ry > -8.0))  // wholly outside the left or top edge (or NaN)
         return;
-    ImageList.Items[static_cast<size_t>(P.Sprite)].Draw(Surface, static_cast<int>(rx), static_cast<int>(ry), 0);
+    ImageList.Items[static_cast<size_t>(P.Sprite)].Draw(Dest, static_cast<int>(rx), static_cast<int>(ry));
 }

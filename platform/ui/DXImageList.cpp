@@ -10,19 +10,28 @@ TPictureCollectionItem::TPictureCollectionItem(int Width, int Height, std::vecto
     FPixels.resize(static_cast<size_t>(Width) * Height, 0xFFFFFF);
     for (uint32_t& p : FPixels)
         p = 0xFF000000u | (p & 0xFFFFFF);
+    FSolidRuns = true;
+    for (int y = 0; y < FHeight; ++y) {
+        const uint32_t* row = FPixels.data() + static_cast<size_t>(y) * FWidth;
+        int first = 0, last = FWidth;
+        while (first < last && row[first] == FSkip)
+            ++first;
+        while (last > first && row[last - 1] == FSkip)
+            --last;
+        FRuns.push_back({first, last});
+        FSolidRuns = FSolidRuns && std::find(row + first, row + last, FSkip) == row + last;
+    }
 }
 
-void TPictureCollectionItem::DrawClipped(TDirectDrawSurface& Dest, int X, int Y) const
+void TPictureCollectionItem::DrawClipped(const TPixelRows& Dest, int X, int Y) const
 {
-    const int x0 = std::max(0, -X), y0 = std::max(0, -Y);
-    const int x1 = std::min(FWidth, Dest.Width() - X), y1 = std::min(FHeight, Dest.Height() - Y);
-    const int pitch = Dest.Pitch();
-    uint32_t* bits = Dest.Bits();
+    const int x0 = std::max(0, -X), y0 = std::max(0, Dest.Top - Y);
+    const int x1 = std::min(FWidth, Dest.Width - X), y1 = std::min(FHeight, Dest.Bottom - Y);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const uint32_t s = FPixels[y * FWidth + x];
             if (s != FSkip)
-                bits[static_cast<ptrdiff_t>(Y + y) * pitch + X + x] = s;
+                Dest.Bits[static_cast<ptrdiff_t>(Y + y) * Dest.Pitch + X + x] = s;
         }
 }
 

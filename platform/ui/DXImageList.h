@@ -8,6 +8,19 @@
 #include <cstdint>
 #include <vector>
 
+// Rows Top..Bottom-1 of a surface's pixels, taken once for a run of picture copies.
+struct TPixelRows {
+    uint32_t* Bits;  // row 0, column 0
+    int Pitch;       // pixels per row
+    int Width;
+    int Top, Bottom;
+
+    explicit TPixelRows(TDirectDrawSurface& Surface)
+        : Bits(Surface.Bits()), Pitch(Surface.Pitch()), Width(Surface.Width()), Top(0), Bottom(Surface.Height())
+    {
+    }
+};
+
 class TPictureCollectionItem {
 public:
     // A picture of Width x Height device colours ($RRGGBB), row by row.
@@ -23,28 +36,45 @@ public:
     void Draw(TDirectDrawSurface& Dest, int X, int Y, int PatternIndex) const
     {
         (void)PatternIndex;
-        if (X >= 0 && Y >= 0 && X + FWidth <= Dest.Width() && Y + FHeight <= Dest.Height())
+        Draw(TPixelRows(Dest), X, Y);
+    }
+
+    // The same copy into the given rows only.
+    void Draw(const TPixelRows& Dest, int X, int Y) const
+    {
+        if (X >= 0 && Y >= Dest.Top && X + FWidth <= Dest.Width && Y + FHeight <= Dest.Bottom)
             DrawInside(Dest, X, Y);
         else
             DrawClipped(Dest, X, Y);
     }
 
 private:
-    void DrawInside(TDirectDrawSurface& Dest, int X, int Y) const
+    void DrawInside(const TPixelRows& Dest, int X, int Y) const
     {
-        const int pitch = Dest.Pitch();
-        uint32_t* row = Dest.Bits() + static_cast<ptrdiff_t>(Y) * pitch + X;
+        uint32_t* row = Dest.Bits + static_cast<ptrdiff_t>(Y) * Dest.Pitch + X;
         const uint32_t* src = FPixels.data();
-        for (int y = 0; y < FHeight; ++y, row += pitch, src += FWidth)
+        if (FSolidRuns) {
+            // Each row's kept pixels stand side by side: copy the run without tests.
+            for (int y = 0; y < FHeight; ++y, row += Dest.Pitch, src += FWidth)
+                for (int x = FRuns[y].First; x < FRuns[y].Last; ++x)
+                    row[x] = src[x];
+            return;
+        }
+        for (int y = 0; y < FHeight; ++y, row += Dest.Pitch, src += FWidth)
             for (int x = 0; x < FWidth; ++x)
                 if (src[x] != FSkip)
                     row[x] = src[x];
     }
-    void DrawClipped(TDirectDrawSurface& Dest, int X, int Y) const;
+    void DrawClipped(const TPixelRows& Dest, int X, int Y) const;
 
     int FWidth, FHeight;
     std::vector<uint32_t> FPixels;  // 0xFFRRGGBB
     uint32_t FSkip;                 // a pixel value never met when nothing is transparent
+    struct Run {
+        int First, Last;  // the kept pixels of a row, First..Last-1
+    };
+    std::vector<Run> FRuns;
+    bool FSolidRuns;  // every row's kept pixels form one run
 };
 
 class TDXImageList {

@@ -288,3 +288,17 @@ TEST(SurfaceCanvas, LineLeavesOutItsEndPointAndClips)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundHalfEvenTest, RoundsAsTheFpuDoes)
+{
+    const double cases[] = {0.0, 0.5, 1.5, 2.5, 3.5, -0.5, -1.5, -2.5, 0.49999999999999994, 2.5000000000000004,
+                            1023.5, -7.5, 4503599627370495.5, 4503599627370497.0, -4503599627370495.5,
+                            9007199254740993.0, 1e300, -1e300};
+    for (const double x : cases)
+        EXPECT_EQ(RoundHalfEven(x), std::nearbyint(x)) << x;
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
+}
+
+}  // namespace
