@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdlib>
+#include <memory>
 #include <cmath>
 #include <thread>
 #include <vector>
 
 bool StepUsesVectorUnits = true;
+// Below this many particles the lists are short, the processor overlaps one particle's
+// additions with the next one's search by itself, and grouping costs more than it saves.
+int32_t StepGroupsFrom = 50000;
 
 namespace {
 
@@ -30,6 +35,17 @@ alignas(64) double CellPX[MaxParticles + Lanes];
 alignas(64) double CellPY[MaxParticles + Lanes];
 int32_t Slot[MaxParticles + 1];
 int32_t CellStart[CellCount + 1];
+
+// What the step changes of a particle, copied out of the store for the tick and kept in
+// the order in which the threads move the particles: each thread then writes only
+// memory of its own, where neighbouring entries of the store belong to any thread.
+struct Mover {
+    double X, Y, VX, VY;
+    int32_t Skip;
+    int32_t CellX, CellY;
+    int32_t Slot;
+};
+Mover Movers[MaxParticles];
 
 // Squared-distance threshold: the smallest double whose correctly rounded square root
 // reaches CutOff. Since the square root is monotonic, sqrt(q) >= CutOff exactly when
@@ -68,22 +84,40 @@ void BuildCellCopies(int32_t count)
     }
 }
 
-// One thread's buffers for the interacting candidates of a particle: offsets dx, dy
-// (then the pushes dx * f, dy * f) and squared distances, in visit order.
-struct Scratch {
-    std::vector<double> bx, by, bq;
-    Scratch() : bx(MaxParticles + Lanes), by(MaxParticles + Lanes), bq(MaxParticles + Lanes) {}
+// Buffers for the interacting candidates of one particle, in visit order: the offsets
+// dx, dy and squared distances q the filter keeps, then the pushes as pairs
+// (dx * f, dy * f). Each has room for a whole vector past the longest list. The memory
+// is taken when a thread starts and touched only as far as the lists reach.
+struct Buffers {
+    static constexpr size_t Room = MaxParticles + Lanes;
+    std::unique_ptr<double[]> bx = std::make_unique_for_overwrite<double[]>(Room);
+    std::unique_ptr<double[]> by = std::make_unique_for_overwrite<double[]>(Room);
+    std::unique_ptr<double[]> bq = std::make_unique_for_overwrite<double[]>(Room);
+    std::unique_ptr<double[]> pxy = std::make_unique_for_overwrite<double[]>(2 * Room);
 };
 
-// The two kernels append the candidates of slots [a, b) that are closer than the
-// cut-off and return the new length. The test is "not q >= T", as the plain rule
-// "stop if d >= CutOff" lets a NaN distance through.
+// Particles advanced together: the members of a group stand in cells that are not
+// neighbours, so none of them reads another's position and their order does not
+// matter. Their addition chains, each bound by the latency of one addition after the
+// other, then run side by side.
+constexpr int32_t GroupSize = 4;
+bool UseGroups = false;
+
+// One thread's buffers, one set per group member.
+struct Scratch {
+    Buffers member[GroupSize];
+};
+
+// The two kernels: Filter appends the candidates of slots [a, b) that are closer than
+// the cut-off and returns the new length; Pushes turns the first n into push pairs.
+// The test is "not q >= T", as the plain rule "stop if d >= CutOff" lets a NaN
+// distance through.
 struct ScalarKernel {
-    static int32_t Filter(double xi, double yi, int32_t a, int32_t b, Scratch& s, int32_t n)
+    static int32_t Filter(double xi, double yi, int32_t a, int32_t b, Buffers& s, int32_t n)
     {
-        double* bx = s.bx.data();
-        double* by = s.by.data();
-        double* bq = s.bq.data();
+        double* const bx = s.bx.get();
+        double* const by = s.by.get();
+        double* const bq = s.bq.get();
         for (int32_t k = a; k < b; ++k) {
             const double dx = xi - CellPX[k];
             const double dy = yi - CellPY[k];
@@ -96,7 +130,7 @@ struct ScalarKernel {
         return n;
     }
 
-    static void Pushes(Scratch& s, int32_t n)
+    static void Pushes(Buffers& s, int32_t n)
     {
         for (int32_t k = 0; k < n; ++k) {
             double d = std::sqrt(s.bq[k]);
@@ -105,19 +139,22 @@ struct ScalarKernel {
             double f = RepelCoef / (d * d * d);
             if (f > 1.0)
                 f = 1.0;
-            s.bx[k] = s.bx[k] * f;
-            s.by[k] = s.by[k] * f;
+            s.pxy[2 * k] = s.bx[k] * f;
+            s.pxy[2 * k + 1] = s.by[k] * f;
         }
     }
 };
 
 struct Avx512Kernel {
     __attribute__((target("avx512f"))) static int32_t Filter(double xi, double yi, int32_t a, int32_t b,
-                                                              Scratch& s, int32_t n)
+                                                              Buffers& s, int32_t n)
     {
         const __m512d X = _mm512_set1_pd(xi);
         const __m512d Y = _mm512_set1_pd(yi);
         const __m512d T = _mm512_set1_pd(CutOffSquare);
+        double* const bx = s.bx.get();
+        double* const by = s.by.get();
+        double* const bq = s.bq.get();
         for (int32_t k = a; k < b; k += Lanes) {
             const __mmask8 live = b - k >= Lanes ? __mmask8(0xFF) : __mmask8((1u << (b - k)) - 1);
             const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
@@ -127,69 +164,133 @@ struct Avx512Kernel {
             // Compress in registers and store whole vectors: the buffers have room for
             // a vector past any length, and a compressing store to memory is slow on
             // some processors.
-            _mm512_storeu_pd(s.bx.data() + n, _mm512_maskz_compress_pd(near, dx));
-            _mm512_storeu_pd(s.by.data() + n, _mm512_maskz_compress_pd(near, dy));
-            _mm512_storeu_pd(s.bq.data() + n, _mm512_maskz_compress_pd(near, q));
+            _mm512_storeu_pd(bx + n, _mm512_maskz_compress_pd(near, dx));
+            _mm512_storeu_pd(by + n, _mm512_maskz_compress_pd(near, dy));
+            _mm512_storeu_pd(bq + n, _mm512_maskz_compress_pd(near, q));
             n += __builtin_popcount(near);
         }
         return n;
     }
 
     // Lanes past n compute on stale values and are never read.
-    __attribute__((target("avx512f"))) static void Pushes(Scratch& s, int32_t n)
+    __attribute__((target("avx512f"))) static void Pushes(Buffers& s, int32_t n)
     {
         const __m512d one = _mm512_set1_pd(1.0);
         const __m512d repel = _mm512_set1_pd(RepelCoef);
+        const __m512i first = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);   // x0 y0 x1 y1 .. x3 y3
+        const __m512i second = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);  // x4 y4 .. x7 y7
         for (int32_t k = 0; k < n; k += Lanes) {
-            __m512d d = _mm512_maskz_sqrt_pd(0xFF, _mm512_loadu_pd(s.bq.data() + k));
+            __m512d d = _mm512_maskz_sqrt_pd(0xFF, _mm512_loadu_pd(s.bq.get() + k));
             d = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(d, one, _CMP_LT_OQ), d, one);
             __m512d f = _mm512_div_pd(repel, _mm512_mul_pd(_mm512_mul_pd(d, d), d));
             f = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(f, one, _CMP_GT_OQ), f, one);
-            _mm512_storeu_pd(s.bx.data() + k, _mm512_mul_pd(_mm512_loadu_pd(s.bx.data() + k), f));
-            _mm512_storeu_pd(s.by.data() + k, _mm512_mul_pd(_mm512_loadu_pd(s.by.data() + k), f));
+            const __m512d px = _mm512_mul_pd(_mm512_loadu_pd(s.bx.get() + k), f);
+            const __m512d py = _mm512_mul_pd(_mm512_loadu_pd(s.by.get() + k), f);
+            _mm512_storeu_pd(s.pxy.get() + 2 * k, _mm512_permutex2var_pd(px, first, py));
+            _mm512_storeu_pd(s.pxy.get() + 2 * k + Lanes, _mm512_permutex2var_pd(px, second, py));
         }
     }
 };
 
-// AdvanceParticle(i) on the cell copies.
+// AdvanceParticle on the cell copies, in three phases so that a group's additions can
+// run side by side.
+
+// The pushes of particle p's neighbours in visit order; returns their number, or -1
+// when p skips its search this tick.
 template <typename Kernel>
-void AdvanceFast(int32_t i, Scratch& s)
+int32_t GatherPushes(const Mover& p, Buffers& s)
 {
-    TParticle& p = Particles[i];
-    const int32_t own = Slot[i];
-    if (p.Skip >= 1) {
+    const int32_t own = p.Slot;
+    if (p.Skip >= 1)
+        return -1;
+    int32_t n = 0;
+    for (const auto& [dc, dr] : NeighbourCells) {
+        const int32_t column = p.CellX + dc;
+        const int32_t row = p.CellY + dr;
+        if (column < 0 || row < 0 || column > GridCells || row > GridCells)
+            continue;
+        const int32_t c = CellIndex(column, row);
+        if (dc == 0 && dr == 0) {
+            n = Kernel::Filter(p.X, p.Y, CellStart[c], own, s, n);
+            n = Kernel::Filter(p.X, p.Y, own + 1, CellStart[c + 1], s, n);
+        } else {
+            n = Kernel::Filter(p.X, p.Y, CellStart[c], CellStart[c + 1], s, n);
+        }
+    }
+    Kernel::Pushes(s, n);
+    return n;
+}
+
+// The new skip count or velocity (v holds VX, VY after the pushes), then pull and
+// friction, speed limit, move and edges; the new position goes into the particle's slot.
+void Finish(Mover& p, int32_t n, __m128d v)
+{
+    if (n < 0) {
         p.Skip = p.Skip - 1;
     } else {
-        int32_t n = 0;
-        for (const auto& [dc, dr] : NeighbourCells) {
-            const int32_t column = p.CellX + dc;
-            const int32_t row = p.CellY + dr;
-            if (column < 0 || row < 0 || column > GridCells || row > GridCells)
-                continue;
-            const int32_t c = CellIndex(column, row);
-            if (dc == 0 && dr == 0) {
-                n = Kernel::Filter(p.X, p.Y, CellStart[c], own, s, n);
-                n = Kernel::Filter(p.X, p.Y, own + 1, CellStart[c + 1], s, n);
-            } else {
-                n = Kernel::Filter(p.X, p.Y, CellStart[c], CellStart[c + 1], s, n);
-            }
-        }
-        Kernel::Pushes(s, n);
-        // The pushes are added one by one in visit order, as the plain rule adds them.
-        double vx = p.VX;
-        double vy = p.VY;
-        for (int32_t k = 0; k < n; ++k) {
-            vx = vx + s.bx[k];
-            vy = vy + s.by[k];
-        }
-        p.VX = vx;
-        p.VY = vy;
+        p.VX = _mm_cvtsd_f64(v);
+        p.VY = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
         const double root = std::sqrt(std::sqrt(p.VX * p.VX + p.VY * p.VY));
         p.Skip = SkipFor(root);
     }
     PullAndMove(p);
-    CellPX[own] = p.X;
-    CellPY[own] = p.Y;
+    CellPX[p.Slot] = p.X;
+    CellPY[p.Slot] = p.Y;
+}
+
+// Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
+// Each one's pushes are added one by one in visit order, as the plain rule adds them,
+// x and y side by side in one register. Shorter lists are padded with -0.0, which
+// leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and NaN
+// included), so that all chains run in one loop.
+template <typename Kernel, int32_t G>
+void AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
+{
+    int32_t n[G];
+    int32_t longest = 0;
+    for (int32_t m = 0; m < G; ++m) {
+        n[m] = m < g ? GatherPushes<Kernel>(movers[m], s.member[m]) : -1;
+        longest = std::max(longest, n[m]);
+    }
+    const double* pxy[G];
+    __m128d v[G];
+    for (int32_t m = 0; m < G; ++m) {
+        double* pairs = s.member[m].pxy.get();
+        std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
+        pxy[m] = pairs;
+        v[m] = m < g ? _mm_set_pd(movers[m].VY, movers[m].VX) : _mm_setzero_pd();
+    }
+    for (int32_t k = 0; k < longest; ++k) {
+#pragma GCC unroll 8
+        for (int32_t m = 0; m < G; ++m)
+            v[m] = _mm_add_pd(v[m], _mm_loadu_pd(pxy[m] + 2 * k));
+    }
+    for (int32_t m = 0; m < g; ++m)
+        Finish(movers[m], n[m], v[m]);
+}
+
+// Whether the cells of two particles are not neighbours.
+inline bool Apart(const Mover& a, const Mover& b)
+{
+    return std::abs(a.CellX - b.CellX) > 1 || std::abs(a.CellY - b.CellY) > 1;
+}
+
+// How many particles from movers[0] on, at most `available`, form a group: each one
+// apart from all before it, and none but a lone first one a particle that must wait.
+template <typename Waits>
+int32_t GroupLength(const Mover* movers, int32_t available, Waits waits)
+{
+    if (!UseGroups || waits(movers[0]))
+        return 1;
+    int32_t g = 1;
+    for (; g < GroupSize && g < available && !waits(movers[g]); ++g) {
+        bool apart = true;
+        for (int32_t m = 0; m < g && apart; ++m)
+            apart = Apart(movers[m], movers[g]);
+        if (!apart)
+            break;
+    }
+    return g;
 }
 
 bool HasAvx512()
@@ -203,21 +304,24 @@ bool HasAvx512()
 // Thread b owns a band of grid columns and moves the particles filed there in index
 // order. Only particles in the columns at a band's edge meet particles of another
 // thread. Before such a particle moves it waits until every lower-indexed particle of
-// the neighbouring column across the edge has moved: then it reads their new
+// the three neighbouring cells across the edge has moved: then it reads their new
 // positions, and they have read its old one. The thread holding the lower index can
-// always go on, so nobody waits for ever.
+// always go on, so nobody waits for ever. A particle that waits is advanced alone;
+// the others of a band go in groups, which nobody outside the band reads. Progress is
+// kept per cell rather than per column, so that a wait holds only for true neighbours
+// and each counter's cache line moves between the cores less often.
 
 constexpr int32_t MaxBands = GridCells;
 
-struct alignas(64) ColumnProgress {
-    // The lowest index in the column that has not moved yet (INT_MAX once all have).
+struct alignas(64) CellProgress {
+    // The lowest index in the cell that has not moved yet (INT_MAX once all have).
     std::atomic<int32_t> next{INT_MAX};
 };
-ColumnProgress Progress[GridCells];
+CellProgress Progress[GridCells][GridCells];
 
 int32_t BandOf[GridCells];
 bool WaitLeft[GridCells], WaitRight[GridCells];
-int32_t NextInColumn[MaxParticles + 1];
+int32_t NextInCell[MaxParticles + 1];
 int32_t BandStart[MaxBands + 1];
 int32_t BandList[MaxParticles];
 bool UseVector = false;
@@ -227,13 +331,13 @@ bool UseVector = false;
 void PlanBands(int32_t count, int32_t bands)
 {
     int32_t columnCount[GridCells] = {};
-    int32_t firstInColumn[GridCells];
-    std::fill(firstInColumn, firstInColumn + GridCells, INT_MAX);
+    int32_t firstInCell[GridCells][GridCells];
+    std::fill(&firstInCell[0][0], &firstInCell[0][0] + GridCells * GridCells, INT_MAX);
     for (int32_t i = count; i >= 1; --i) {
-        const int32_t column = Particles[i].CellX;
-        ++columnCount[column];
-        NextInColumn[i] = firstInColumn[column];
-        firstInColumn[column] = i;
+        const TParticle& p = Particles[i];
+        ++columnCount[p.CellX];
+        NextInCell[i] = firstInCell[p.CellX][p.CellY];
+        firstInCell[p.CellX][p.CellY] = i;
     }
     int64_t filled = 0;
     int32_t band = 0;
@@ -248,7 +352,9 @@ void PlanBands(int32_t count, int32_t bands)
     for (int32_t column = 0; column < GridCells; ++column) {
         WaitLeft[column] = column > 0 && BandOf[column - 1] != BandOf[column];
         WaitRight[column] = column < GridCells - 1 && BandOf[column + 1] != BandOf[column];
-        Progress[column].next.store(firstInColumn[column], std::memory_order_relaxed);
+        if (WaitLeft[column] || WaitRight[column])
+            for (int32_t row = 0; row < GridCells; ++row)
+                Progress[column][row].next.store(firstInCell[column][row], std::memory_order_relaxed);
     }
     int32_t bandFill[MaxBands + 1] = {};
     for (int32_t i = 1; i <= count; ++i)
@@ -256,34 +362,64 @@ void PlanBands(int32_t count, int32_t bands)
     for (int32_t b = 0; b < bands; ++b)
         bandFill[b + 1] += bandFill[b];
     std::copy(bandFill, bandFill + bands + 1, BandStart);
-    for (int32_t i = 1; i <= count; ++i)
-        BandList[bandFill[BandOf[Particles[i].CellX]]++] = i;
+    for (int32_t i = 1; i <= count; ++i) {
+        const TParticle& p = Particles[i];
+        const int32_t k = bandFill[BandOf[p.CellX]]++;
+        BandList[k] = i;
+        Movers[k] = Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i]};
+    }
 }
 
-void WaitForColumn(int32_t column, int32_t i)
+// The moved particles back into the store.
+void StoreMovers(int32_t count)
 {
-    int spins = 0;
-    while (Progress[column].next.load(std::memory_order_acquire) < i) {
-        if (++spins < 256)
-            _mm_pause();
-        else
-            std::this_thread::yield();  // more threads than cores: let the others run
+    for (int32_t k = 0; k < count; ++k) {
+        const Mover& m = Movers[k];
+        TParticle& p = Particles[BandList[k]];
+        p.X = m.X;
+        p.Y = m.Y;
+        p.VX = m.VX;
+        p.VY = m.VY;
+        p.Skip = m.Skip;
+    }
+}
+
+// Waits until the cells of `column` next to `row` hold no unmoved particle below i.
+void WaitForCells(int32_t column, int32_t row, int32_t i)
+{
+    for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, GridCells - 1); ++r) {
+        int spins = 0;
+        while (Progress[column][r].next.load(std::memory_order_acquire) < i) {
+            if (++spins < 256)
+                _mm_pause();
+            else
+                std::this_thread::yield();  // more threads than cores: let the others run
+        }
     }
 }
 
 template <typename Kernel>
 void MoveBand(int32_t band, Scratch& s)
 {
-    for (int32_t k = BandStart[band]; k < BandStart[band + 1]; ++k) {
-        const int32_t i = BandList[k];
-        const int32_t column = Particles[i].CellX;
-        if (WaitLeft[column])
-            WaitForColumn(column - 1, i);
-        if (WaitRight[column])
-            WaitForColumn(column + 1, i);
-        AdvanceFast<Kernel>(i, s);
-        if (WaitLeft[column] || WaitRight[column])
-            Progress[column].next.store(NextInColumn[i], std::memory_order_release);
+    const auto waits = [](const Mover& m) { return WaitLeft[m.CellX] || WaitRight[m.CellX]; };
+    const int32_t end = BandStart[band + 1];
+    for (int32_t k = BandStart[band]; k < end;) {
+        Mover* movers = Movers + k;
+        const int32_t g = GroupLength(movers, end - k, waits);
+        if (g > 1) {
+            AdvanceGroup<Kernel, GroupSize>(movers, g, s);
+        } else {
+            const int32_t i = BandList[k];
+            const int32_t column = movers->CellX, row = movers->CellY;
+            if (WaitLeft[column])
+                WaitForCells(column - 1, row, i);
+            if (WaitRight[column])
+                WaitForCells(column + 1, row, i);
+            AdvanceGroup<Kernel, 1>(movers, 1, s);
+            if (WaitLeft[column] || WaitRight[column])
+                Progress[column][row].next.store(NextInCell[i], std::memory_order_release);
+        }
+        k += g;
     }
 }
 
@@ -383,23 +519,19 @@ void AdvanceParticles(int32_t threads)
         return;
     CutOffSquare = SquareThreshold(CutOff);
     UseVector = StepUsesVectorUnits && HasAvx512();
+    UseGroups = count >= StepGroupsFrom;
     BuildCellCopies(count);
 
     const int32_t bands = std::clamp(threads, 1, MaxBands);
+    PlanBands(count, bands);
     StepPool& pool = Pool();
     if (bands == 1) {
-        Scratch& s = pool.MainScratch();
-        if (UseVector)
-            for (int32_t i = 1; i <= count; ++i)
-                AdvanceFast<Avx512Kernel>(i, s);
-        else
-            for (int32_t i = 1; i <= count; ++i)
-                AdvanceFast<ScalarKernel>(i, s);
-        return;
+        MoveBand(0, pool.MainScratch());
+    } else {
+        pool.Resize(bands);
+        pool.Run(bands);
     }
-    PlanBands(count, bands);
-    pool.Resize(bands);
-    pool.Run(bands);
+    StoreMovers(count);
 }
 
 void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t Points,

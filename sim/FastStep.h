@@ -19,3 +19,7 @@ void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t 
 // Whether the distance tests may use the processor's vector instructions (on by
 // default where available; the tests switch it to prove both kernels exact).
 extern bool StepUsesVectorUnits;
+
+// The fewest particles for which the step advances particles in groups whose addition
+// chains run side by side (the tests move it to prove both ways exact).
+extern int32_t StepGroupsFrom;

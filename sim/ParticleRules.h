@@ -32,8 +32,9 @@ inline double LimitSpeed(double v)
     return v;
 }
 
-// Pull and friction, speed limit, move, edges.
-inline void PullAndMove(TParticle& p)
+// Pull and friction, speed limit, move, edges, for anything with X, Y, VX and VY.
+template <typename Particle>
+inline void PullAndMove(Particle& p)
 {
     const double ax = (CX - p.X) * PullCoef;
     const double ay = (CY - p.Y) * PullCoef;

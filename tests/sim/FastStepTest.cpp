@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ std::vector<TParticle> Snapshot() { return {Particles, Particles + MaxParticles 
 
 void Restore(const std::vector<TParticle>& s) { std::memcpy(Particles, s.data(), sizeof Particles); }
 
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
 class FastStepTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
@@ -56,19 +59,25 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
     const std::vector<TParticle> expected = Snapshot();
 
     const bool vectorDefault = StepUsesVectorUnits;
+    const int32_t groupsDefault = StepGroupsFrom;
     for (bool vector : {false, true}) {
         StepUsesVectorUnits = vector;
-        for (int threads : {1, 2, 3, 8}) {
-            Restore(seeded);
-            for (int points : sc.points)
-                FastSimulationStep(sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
-                                   sc.surfaceHeight, threads);
-            for (int i = 1; i <= MaxParticles; ++i)
-                ASSERT_EQ(std::memcmp(&Particles[i], &expected[i], sizeof(TParticle)), 0)
-                    << "particle " << i << " with " << threads << " threads, vector " << vector;
+        for (int32_t groupsFrom : {MaxParticles + 1, 0}) {
+            StepGroupsFrom = groupsFrom;
+            for (int threads : {1, 2, 3, 8}) {
+                Restore(seeded);
+                for (int points : sc.points)
+                    FastSimulationStep(sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
+                                       sc.surfaceHeight, threads);
+                for (int i = 1; i <= MaxParticles; ++i)
+                    ASSERT_EQ(std::memcmp(&Particles[i], &expected[i], sizeof(TParticle)), 0)
+                        << "particle " << i << " with " << threads << " threads, vector " << vector
+                        << ", groups " << (groupsFrom == 0);
+            }
         }
     }
     StepUsesVectorUnits = vectorDefault;
+    StepGroupsFrom = groupsDefault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FastStepTest, ::testing::ValuesIn(scenarios),
