@@ -20,6 +20,8 @@ bool StepUsesVectorUnits = true;
 // Below this many particles the lists are short, the processor overlaps one particle's
 // additions with the next one's search by itself, and grouping costs more than it saves.
 int32_t StepGroupsFrom = 50000;
+// Below this many particles a thread more costs more in hand-over than it saves.
+int32_t StepParticlesPerThread = 2000;
 
 namespace {
 
@@ -522,7 +524,7 @@ void AdvanceParticles(int32_t threads)
     UseGroups = count >= StepGroupsFrom;
     BuildCellCopies(count);
 
-    const int32_t bands = std::clamp(threads, 1, MaxBands);
+    const int32_t bands = std::clamp(std::min(threads, count / std::max(StepParticlesPerThread, 1)), 1, MaxBands);
     PlanBands(count, bands);
     StepPool& pool = Pool();
     if (bands == 1) {

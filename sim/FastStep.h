@@ -9,7 +9,8 @@
 // The number of threads the program and the runner use unless told otherwise.
 int32_t DefaultStepThreads();
 
-// Advances particles 1..ActiveCount after PrepareStep.
+// Advances particles 1..ActiveCount after PrepareStep, with at most `threads` threads
+// and at least StepParticlesPerThread particles for each.
 void AdvanceParticles(int32_t threads);
 
 // PrepareStep, then AdvanceParticles.
@@ -23,3 +24,6 @@ extern bool StepUsesVectorUnits;
 // The fewest particles for which the step advances particles in groups whose addition
 // chains run side by side (the tests move it to prove both ways exact).
 extern int32_t StepGroupsFrom;
+
+// The fewest particles worth a thread of their own (the tests lower it to 1).
+extern int32_t StepParticlesPerThread;

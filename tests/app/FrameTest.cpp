@@ -239,6 +239,8 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
     std::vector<TParticle> before(Particles, Particles + MaxParticles + 1);
     const uint32_t randomBefore = RandomState;
 
+    const int32_t perThread = StepParticlesPerThread;
+    StepParticlesPerThread = 1;
     for (const int32_t threads : {1, 2, 3}) {
         SeedParticles(640, 480, 480);
         TFrameValues v;
@@ -266,6 +268,7 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
                 dots += a.Pixel(x, y) != White && a.Pixel(x, y) != Grey && a.Pixel(x, y) != Green;
         EXPECT_GT(dots, n);
     }
+    StepParticlesPerThread = perThread;
     std::copy(before.begin(), before.end(), Particles);
     RandomState = randomBefore;
 }

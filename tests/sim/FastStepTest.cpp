@@ -60,6 +60,8 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
 
     const bool vectorDefault = StepUsesVectorUnits;
     const int32_t groupsDefault = StepGroupsFrom;
+    const int32_t perThreadDefault = StepParticlesPerThread;
+    StepParticlesPerThread = 1;  // every thread count as asked, however few the particles
     for (bool vector : {false, true}) {
         StepUsesVectorUnits = vector;
         for (int32_t groupsFrom : {MaxParticles + 1, 0}) {
@@ -78,6 +80,7 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
     }
     StepUsesVectorUnits = vectorDefault;
     StepGroupsFrom = groupsDefault;
+    StepParticlesPerThread = perThreadDefault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FastStepTest, ::testing::ValuesIn(scenarios),
