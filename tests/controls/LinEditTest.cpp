@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +34,8 @@ class LinEditTest : public ::testing::Test {
 protected:
     LinEditTest()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "molekuele-linedit-XXXXXX").string();
-        Folder = mkdtemp(pattern.data());
         OldDir = GetCurrentDir();
-        std::filesystem::current_path(Folder);
+        std::filesystem::current_path(Temp.Path);
         Folder = GetCurrentDir();  // as the edit will see it
         OldHook = SetExceptionHook([this](const std::string& Message) { Messages.push_back(Message); });
     }
@@ -43,9 +43,9 @@ protected:
     {
         SetExceptionHook(OldHook);
         std::filesystem::current_path(OldDir);
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder, ignored);
     }
+
+    TempFolder Temp;  // removed after the destructor has left it
 
     static void Write(const std::string& Name, const std::string& Bytes)
     {
@@ -219,7 +219,7 @@ TEST_F(LinEditTest, TheNameLeftByOnFileEditIsLoadedAndShown)
     WriteRisingTable();
     Write("u.dat", "BEGIN\r\n0 1\r\n1 3\r\nEND\r\n");
     auto* edit = new TLinEdit(&Form);
-    edit->OnFileEdit = [](TObject*, std::string& Name) { Name = "u"; };
+    edit->OnFileEdit = [](TObject*, std::string& Name) { Name.assign(1, 'u'); };
     edit->SetText("t.dat");
     DoubleClick(edit);
     EXPECT_EQ(edit->Text(), "u");

@@ -76,9 +76,9 @@ TEST_P(BinToCardTest, ReadsTheDigitsAtTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BinToCardTest,
                          ::testing::Values(CardCase{"101", 5}, CardCase{"x101", 5},
-                                           CardCase{"1" + std::string(17, '0'), 131072}, CardCase{"102", 0},
+                                           CardCase{"1" "00000000" "000000000", 131072}, CardCase{"102", 0},
                                            CardCase{std::string(32, '1'), 4294967295u},
-                                           CardCase{"1" + std::string(32, '0'), 0},
+                                           CardCase{"1" "0000000000000000" "0000000000000000", 0},
                                            CardCase{std::string(40, '1'), 4294967295u}, CardCase{"", 0},
                                            CardCase{"12", 0}, CardCase{"0101", 5}));
 
@@ -87,7 +87,7 @@ TEST(CardToBin, WritesDigitsWithoutLeadingZeros)
     EXPECT_EQ(CardToBin(0), "0");
     EXPECT_EQ(CardToBin(5), "101");
     EXPECT_EQ(CardToBin(4294967295u), std::string(32, '1'));
-    EXPECT_EQ(CardToBin(131072), "1" + std::string(17, '0'));
+    EXPECT_EQ(CardToBin(131072), "1" "00000000" "000000000");
 }
 
 struct PartCase {

@@ -2,7 +2,7 @@
 #include "platform/core/FileUtils.h"
 #include "platform/core/TextFile.h"
 
-#include "TextFileFixture.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
