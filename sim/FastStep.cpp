@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <cmath>
 #include <thread>
 #include <vector>
 
