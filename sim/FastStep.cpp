@@ -87,14 +87,14 @@ void BuildCellCopies(int32_t count)
 }
 
 // Buffers for the interacting candidates of one particle, in visit order: the offsets
-// dx, dy and squared distances q the filter keeps, then the pushes as pairs
+// dx, dy the filter keeps (their squared distance is formed again, to the same bits,
+// where it is needed, which is cheaper than packing it too), then the pushes as pairs
 // (dx * f, dy * f). Each has room for a whole vector past the longest list. The memory
 // is taken when a thread starts and touched only as far as the lists reach.
 struct Buffers {
     static constexpr size_t Room = MaxParticles + Lanes;
     std::unique_ptr<double[]> bx = std::make_unique_for_overwrite<double[]>(Room);
     std::unique_ptr<double[]> by = std::make_unique_for_overwrite<double[]>(Room);
-    std::unique_ptr<double[]> bq = std::make_unique_for_overwrite<double[]>(Room);
     std::unique_ptr<double[]> pxy = std::make_unique_for_overwrite<double[]>(2 * Room);
 };
 
@@ -119,14 +119,12 @@ struct ScalarKernel {
     {
         double* const bx = s.bx.get();
         double* const by = s.by.get();
-        double* const bq = s.bq.get();
         for (int32_t k = a; k < b; ++k) {
             const double dx = xi - CellPX[k];
             const double dy = yi - CellPY[k];
             const double q = dx * dx + dy * dy;
             bx[n] = dx;
             by[n] = dy;
-            bq[n] = q;
             n += !(q >= CutOffSquare);
         }
         return n;
@@ -135,14 +133,16 @@ struct ScalarKernel {
     static void Pushes(Buffers& s, int32_t n)
     {
         for (int32_t k = 0; k < n; ++k) {
-            double d = std::sqrt(s.bq[k]);
+            const double dx = s.bx[k];
+            const double dy = s.by[k];
+            double d = std::sqrt(dx * dx + dy * dy);
             if (d < 1.0)
                 d = 1.0;
             double f = RepelCoef / (d * d * d);
             if (f > 1.0)
                 f = 1.0;
-            s.pxy[2 * k] = s.bx[k] * f;
-            s.pxy[2 * k + 1] = s.by[k] * f;
+            s.pxy[2 * k] = dx * f;
+            s.pxy[2 * k + 1] = dy * f;
         }
     }
 };
@@ -156,7 +156,6 @@ struct Avx512Kernel {
         const __m512d T = _mm512_set1_pd(CutOffSquare);
         double* const bx = s.bx.get();
         double* const by = s.by.get();
-        double* const bq = s.bq.get();
         for (int32_t k = a; k < b; k += Lanes) {
             const __mmask8 live = b - k >= Lanes ? __mmask8(0xFF) : __mmask8((1u << (b - k)) - 1);
             const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
@@ -168,7 +167,6 @@ struct Avx512Kernel {
             // some processors.
             _mm512_storeu_pd(bx + n, _mm512_maskz_compress_pd(near, dx));
             _mm512_storeu_pd(by + n, _mm512_maskz_compress_pd(near, dy));
-            _mm512_storeu_pd(bq + n, _mm512_maskz_compress_pd(near, q));
             n += __builtin_popcount(near);
         }
         return n;
@@ -182,12 +180,14 @@ struct Avx512Kernel {
         const __m512i first = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);   // x0 y0 x1 y1 .. x3 y3
         const __m512i second = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);  // x4 y4 .. x7 y7
         for (int32_t k = 0; k < n; k += Lanes) {
-            __m512d d = _mm512_maskz_sqrt_pd(0xFF, _mm512_loadu_pd(s.bq.get() + k));
+            const __m512d dx = _mm512_loadu_pd(s.bx.get() + k);
+            const __m512d dy = _mm512_loadu_pd(s.by.get() + k);
+            __m512d d = _mm512_maskz_sqrt_pd(0xFF, _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy)));
             d = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(d, one, _CMP_LT_OQ), d, one);
             __m512d f = _mm512_div_pd(repel, _mm512_mul_pd(_mm512_mul_pd(d, d), d));
             f = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(f, one, _CMP_GT_OQ), f, one);
-            const __m512d px = _mm512_mul_pd(_mm512_loadu_pd(s.bx.get() + k), f);
-            const __m512d py = _mm512_mul_pd(_mm512_loadu_pd(s.by.get() + k), f);
+            const __m512d px = _mm512_mul_pd(dx, f);
+            const __m512d py = _mm512_mul_pd(dy, f);
             _mm512_storeu_pd(s.pxy.get() + 2 * k, _mm512_permutex2var_pd(px, first, py));
             _mm512_storeu_pd(s.pxy.get() + 2 * k + Lanes, _mm512_permutex2var_pd(px, second, py));
         }
