@@ -205,6 +205,11 @@ int32_t GatherPushes(const Mover& p, Buffers& s)
     const int32_t own = p.Slot;
     if (p.Skip >= 1)
         return -1;
+    // The particle's own slot reads as infinitely far away while it searches, so that
+    // its own cell is filtered in one run. Nobody else reads the slot meanwhile: a
+    // neighbour with a lower index has moved before, one with a higher index waits,
+    // and Finish writes the new position into it.
+    CellPX[own] = INFINITY;
     int32_t n = 0;
     for (const auto& [dc, dr] : NeighbourCells) {
         const int32_t column = p.CellX + dc;
@@ -212,12 +217,7 @@ int32_t GatherPushes(const Mover& p, Buffers& s)
         if (column < 0 || row < 0 || column > GridCells || row > GridCells)
             continue;
         const int32_t c = CellIndex(column, row);
-        if (dc == 0 && dr == 0) {
-            n = Kernel::Filter(p.X, p.Y, CellStart[c], own, s, n);
-            n = Kernel::Filter(p.X, p.Y, own + 1, CellStart[c + 1], s, n);
-        } else {
-            n = Kernel::Filter(p.X, p.Y, CellStart[c], CellStart[c + 1], s, n);
-        }
+        n = Kernel::Filter(p.X, p.Y, CellStart[c], CellStart[c + 1], s, n);
     }
     Kernel::Pushes(s, n);
     return n;
