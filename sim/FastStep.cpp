@@ -510,8 +510,12 @@ StepPool& Pool()
 
 int32_t DefaultStepThreads()
 {
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(n, MaxBands));
+    // Asked once: the answer comes from the system's files, and every frame wants it.
+    static const int32_t threads = [] {
+        const unsigned n = std::thread::hardware_concurrency();
+        return n == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(n, MaxBands));
+    }();
+    return threads;
 }
 
 void AdvanceParticles(int32_t threads)
