@@ -110,22 +110,41 @@ struct Scratch {
     Buffers member[GroupSize];
 };
 
-// The two kernels: Filter appends the candidates of slots [a, b) that are closer than
-// the cut-off and returns the new length; Pushes turns the first n into push pairs.
-// The test is "not q >= T", as the plain rule "stop if d >= CutOff" lets a NaN
-// distance through.
+// The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
+inline bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b)
+{
+    const int32_t column = p.CellX + NeighbourCells[i][0];
+    const int32_t row = p.CellY + NeighbourCells[i][1];
+    if (column < 0 || row < 0 || column > GridCells || row > GridCells)
+        return false;
+    const int32_t c = CellIndex(column, row);
+    a = CellStart[c];
+    b = CellStart[c + 1];
+    return true;
+}
+
+// The two kernels: Filter gathers the candidates of the nine cells particle p searches
+// that are closer than the cut-off, in visit order, and returns their number; Pushes
+// turns the first n into push pairs. The test is "not q >= T", as the plain rule "stop
+// if d >= CutOff" lets a NaN distance through.
 struct ScalarKernel {
-    static int32_t Filter(double xi, double yi, int32_t a, int32_t b, Buffers& s, int32_t n)
+    static int32_t Filter(const Mover& p, Buffers& s)
     {
         double* const bx = s.bx.get();
         double* const by = s.by.get();
-        for (int32_t k = a; k < b; ++k) {
-            const double dx = xi - CellPX[k];
-            const double dy = yi - CellPY[k];
-            const double q = dx * dx + dy * dy;
-            bx[n] = dx;
-            by[n] = dy;
-            n += !(q >= CutOffSquare);
+        int32_t n = 0;
+        for (int32_t i = 0; i < 9; ++i) {
+            int32_t a, b;
+            if (!NeighbourSlots(p, i, a, b))
+                continue;
+            for (int32_t k = a; k < b; ++k) {
+                const double dx = p.X - CellPX[k];
+                const double dy = p.Y - CellPY[k];
+                const double q = dx * dx + dy * dy;
+                bx[n] = dx;
+                by[n] = dy;
+                n += !(q >= CutOffSquare);
+            }
         }
         return n;
     }
@@ -148,26 +167,34 @@ struct ScalarKernel {
 };
 
 struct Avx512Kernel {
-    __attribute__((target("avx512f"))) static int32_t Filter(double xi, double yi, int32_t a, int32_t b,
-                                                              Buffers& s, int32_t n)
+    __attribute__((target("avx512f"))) static int32_t Filter(const Mover& p, Buffers& s)
     {
-        const __m512d X = _mm512_set1_pd(xi);
-        const __m512d Y = _mm512_set1_pd(yi);
+        const __m512d X = _mm512_set1_pd(p.X);
+        const __m512d Y = _mm512_set1_pd(p.Y);
         const __m512d T = _mm512_set1_pd(CutOffSquare);
         double* const bx = s.bx.get();
         double* const by = s.by.get();
-        for (int32_t k = a; k < b; k += Lanes) {
-            const __mmask8 live = b - k >= Lanes ? __mmask8(0xFF) : __mmask8((1u << (b - k)) - 1);
-            const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
-            const __m512d dy = _mm512_sub_pd(Y, _mm512_maskz_loadu_pd(live, CellPY + k));
-            const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
-            const __mmask8 near = _mm512_mask_cmp_pd_mask(live, q, T, _CMP_NGE_UQ);
-            // Compress in registers and store whole vectors: the buffers have room for
-            // a vector past any length, and a compressing store to memory is slow on
-            // some processors.
-            _mm512_storeu_pd(bx + n, _mm512_maskz_compress_pd(near, dx));
-            _mm512_storeu_pd(by + n, _mm512_maskz_compress_pd(near, dy));
-            n += __builtin_popcount(near);
+        int32_t n = 0;
+        for (int32_t i = 0; i < 9; ++i) {
+            int32_t k, b;
+            if (!NeighbourSlots(p, i, k, b))
+                continue;
+            // One vector at least, with no lane live in an empty cell: most cells of a
+            // small cloud hold fewer than eight particles, and the loop then never turns.
+            do {
+                const __mmask8 live = __mmask8((1u << std::min(b - k, Lanes)) - 1);
+                const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
+                const __m512d dy = _mm512_sub_pd(Y, _mm512_maskz_loadu_pd(live, CellPY + k));
+                const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
+                const __mmask8 near = _mm512_mask_cmp_pd_mask(live, q, T, _CMP_NGE_UQ);
+                // Compress in registers and store whole vectors: the buffers have room for
+                // a vector past any length, and a compressing store to memory is slow on
+                // some processors.
+                _mm512_storeu_pd(bx + n, _mm512_maskz_compress_pd(near, dx));
+                _mm512_storeu_pd(by + n, _mm512_maskz_compress_pd(near, dy));
+                n += __builtin_popcount(near);
+                k += Lanes;
+            } while (k < b);
         }
         return n;
     }
@@ -210,15 +237,7 @@ int32_t GatherPushes(const Mover& p, Buffers& s)
     // neighbour with a lower index has moved before, one with a higher index waits,
     // and Finish writes the new position into it.
     CellPX[own] = INFINITY;
-    int32_t n = 0;
-    for (const auto& [dc, dr] : NeighbourCells) {
-        const int32_t column = p.CellX + dc;
-        const int32_t row = p.CellY + dr;
-        if (column < 0 || row < 0 || column > GridCells || row > GridCells)
-            continue;
-        const int32_t c = CellIndex(column, row);
-        n = Kernel::Filter(p.X, p.Y, CellStart[c], CellStart[c + 1], s, n);
-    }
+    const int32_t n = Kernel::Filter(p, s);
     Kernel::Pushes(s, n);
     return n;
 }
@@ -232,8 +251,7 @@ void Finish(Mover& p, int32_t n, __m128d v)
     } else {
         p.VX = _mm_cvtsd_f64(v);
         p.VY = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
-        const double root = std::sqrt(std::sqrt(p.VX * p.VX + p.VY * p.VY));
-        p.Skip = SkipFor(root);
+        p.Skip = SkipThresholds.Skip(p.VX * p.VX + p.VY * p.VY);
     }
     PullAndMove(p);
     CellPX[p.Slot] = p.X;
@@ -328,10 +346,28 @@ int32_t BandStart[MaxBands + 1];
 int32_t BandList[MaxParticles];
 bool UseVector = false;
 
+Mover MoverOf(int32_t i)
+{
+    const TParticle& p = Particles[i];
+    return Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i]};
+}
+
 // Splits the columns into `bands` runs of about equal particle counts, each at least
 // one column wide, and lists every band's particles in index order.
 void PlanBands(int32_t count, int32_t bands)
 {
+    if (bands == 1) {
+        // One thread owns every column and waits for nobody.
+        std::fill(WaitLeft, WaitLeft + GridCells, false);
+        std::fill(WaitRight, WaitRight + GridCells, false);
+        BandStart[0] = 0;
+        BandStart[1] = count;
+        for (int32_t i = 1; i <= count; ++i) {
+            BandList[i - 1] = i;
+            Movers[i - 1] = MoverOf(i);
+        }
+        return;
+    }
     int32_t columnCount[GridCells] = {};
     int32_t firstInCell[GridCells][GridCells];
     std::fill(&firstInCell[0][0], &firstInCell[0][0] + GridCells * GridCells, INT_MAX);
@@ -365,10 +401,9 @@ void PlanBands(int32_t count, int32_t bands)
         bandFill[b + 1] += bandFill[b];
     std::copy(bandFill, bandFill + bands + 1, BandStart);
     for (int32_t i = 1; i <= count; ++i) {
-        const TParticle& p = Particles[i];
-        const int32_t k = bandFill[BandOf[p.CellX]]++;
+        const int32_t k = bandFill[BandOf[Particles[i].CellX]]++;
         BandList[k] = i;
-        Movers[k] = Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i]};
+        Movers[k] = MoverOf(i);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "sim/Particles.h"
 #include "sim/Step.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -17,6 +18,41 @@ inline int32_t SkipFor(double s)
         return static_cast<int32_t>(1.0 / s);  // 10 down to 0
     return 0;  // NaN: search again at the next tick
 }
+
+// The skip count after a search, SkipFor(sqrt(sqrt(q))), from the squared speed
+// q = VX * VX + VY * VY alone. Square roots never fall as q grows, and 1 / s never grows
+// with s, so "at least k ticks" holds exactly for q up to a threshold, the largest such
+// double; counting the thresholds q stays within gives the count without two roots and
+// a division on the way of every particle. A NaN stays within none and gives 0.
+struct TSkipThresholds {
+    double upTo[10];  // upTo[k - 1]: the largest q that skips at least k ticks
+
+    TSkipThresholds()
+    {
+        const auto skipsAtLeast = [](uint64_t bits, int32_t k) {
+            return SkipFor(std::sqrt(std::sqrt(std::bit_cast<double>(bits)))) >= k;
+        };
+        for (int32_t k = 1; k <= 10; ++k) {
+            // Non-negative doubles are ordered as their bit patterns: search between
+            // 0 (10 ticks) and +inf (none).
+            uint64_t lo = 0, hi = std::bit_cast<uint64_t>(HUGE_VAL);
+            while (hi - lo > 1) {
+                const uint64_t mid = lo + (hi - lo) / 2;
+                (skipsAtLeast(mid, k) ? lo : hi) = mid;
+            }
+            upTo[k - 1] = std::bit_cast<double>(lo);
+        }
+    }
+
+    int32_t Skip(double q) const
+    {
+        int32_t skip = 0;
+        for (const double t : upTo)
+            skip += q <= t;
+        return skip;
+    }
+};
+inline const TSkipThresholds SkipThresholds;
 
 // Limits a velocity component to [-4, 4]. A NaN (from inf - inf under extreme
 // parameters) would pass every test and stay NaN for ever, taking the particle

@@ -1,8 +1,12 @@
 #include "SimFixture.h"
 
+#include "sim/ParticleRules.h"
+
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -82,6 +86,33 @@ TEST_F(StepTest, SkipFollowsTheRootOfTheSpeed)
         AdvanceParticle(1);
         EXPECT_EQ(Particles[1].Skip, c.skip) << c.vx << ", " << c.vy;
     }
+}
+
+TEST(SkipThresholds, CountEqualsTheRootsForEverySquaredSpeed)
+{
+    const auto byRoots = [](double q) { return SkipFor(std::sqrt(std::sqrt(q))); };
+    std::vector<double> qs = {0.0, 5e-324, 1e-300, 1e-4, 1e-2, 0.04, 1.0, 1e300,
+                              DBL_MAX, INFINITY, NAN};
+    // Each threshold and the doubles just around it, where a count off by one shows.
+    for (const double t : SkipThresholds.upTo) {
+        double below = t, above = t;
+        for (int step = 0; step < 4; ++step) {
+            qs.push_back(below);
+            qs.push_back(above);
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, INFINITY);
+        }
+    }
+    // Squared speeds the speed limit allows, and a spread over every magnitude.
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        qs.push_back(std::uniform_real_distribution<double>(0.0, 32.0)(random));
+        qs.push_back(std::pow(10.0, std::uniform_real_distribution<double>(-320.0, 308.0)(random)));
+    }
+    for (const double q : qs)
+        ASSERT_EQ(SkipThresholds.Skip(q), byRoots(q)) << std::hexfloat << q;
+    EXPECT_EQ(SkipThresholds.Skip(0.0), 10);
+    EXPECT_EQ(SkipThresholds.Skip(1.0), 1);
 }
 
 TEST_F(StepTest, SkippingParticleLooksAgainOnTheThirdTick)
