@@ -172,31 +172,35 @@ struct Avx512Kernel {
         const __m512d X = _mm512_set1_pd(p.X);
         const __m512d Y = _mm512_set1_pd(p.Y);
         const __m512d T = _mm512_set1_pd(CutOffSquare);
-        double* const bx = s.bx.get();
-        double* const by = s.by.get();
         int32_t n = 0;
         for (int32_t i = 0; i < 9; ++i) {
             int32_t k, b;
             if (!NeighbourSlots(p, i, k, b))
                 continue;
-            // One vector at least, with no lane live in an empty cell: most cells of a
-            // small cloud hold fewer than eight particles, and the loop then never turns.
-            do {
-                const __mmask8 live = __mmask8((1u << std::min(b - k, Lanes)) - 1);
-                const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
-                const __m512d dy = _mm512_sub_pd(Y, _mm512_maskz_loadu_pd(live, CellPY + k));
-                const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
-                const __mmask8 near = _mm512_mask_cmp_pd_mask(live, q, T, _CMP_NGE_UQ);
-                // Compress in registers and store whole vectors: the buffers have room for
-                // a vector past any length, and a compressing store to memory is slow on
-                // some processors.
-                _mm512_storeu_pd(bx + n, _mm512_maskz_compress_pd(near, dx));
-                _mm512_storeu_pd(by + n, _mm512_maskz_compress_pd(near, dy));
-                n += __builtin_popcount(near);
-                k += Lanes;
-            } while (k < b);
+            for (; b - k > Lanes; k += Lanes)
+                n = Near(X, Y, T, k, 0xFF, s, n);
+            // The last vector, whole or in part; in an empty cell no lane is live. Most
+            // cells of a small cloud hold at most eight particles and go through here alone.
+            n = Near(X, Y, T, k, __mmask8((1u << (b - k)) - 1), s, n);
         }
         return n;
+    }
+
+    // Appends the live candidates of the vector at slot k that are closer than the cut-off.
+    __attribute__((target("avx512f"), always_inline)) static int32_t Near(__m512d X, __m512d Y, __m512d T,
+                                                                          int32_t k, __mmask8 live, Buffers& s,
+                                                                          int32_t n)
+    {
+        const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
+        const __m512d dy = _mm512_sub_pd(Y, _mm512_maskz_loadu_pd(live, CellPY + k));
+        const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
+        const __mmask8 near = _mm512_mask_cmp_pd_mask(live, q, T, _CMP_NGE_UQ);
+        // Compress in registers and store whole vectors: the buffers have room for a
+        // vector past any length, and a compressing store to memory is slow on some
+        // processors.
+        _mm512_storeu_pd(s.bx.get() + n, _mm512_maskz_compress_pd(near, dx));
+        _mm512_storeu_pd(s.by.get() + n, _mm512_maskz_compress_pd(near, dy));
+        return n + __builtin_popcount(near);
     }
 
     // Lanes past n compute on stale values and are never read.
