@@ -32,9 +32,12 @@ constexpr int32_t Lanes = 8;                // doubles in one vector register
 // Copies of the positions sorted by cell, each cell's particles in list order
 // (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
 // A particle writes its new position into its slot when it moves, so the copies
-// always read as the store itself does.
-alignas(64) double CellPX[MaxParticles + Lanes];
-alignas(64) double CellPY[MaxParticles + Lanes];
+// always read as the store itself does. Each cell's run starts on a whole vector and is
+// padded to whole vectors with positions infinitely far away, which no distance test
+// lets through: the vector kernel then loads aligned vectors and needs no lane masks.
+constexpr int32_t CopySlots = MaxParticles + (Lanes - 1) * CellCount;
+alignas(64) double CellPX[CopySlots];
+alignas(64) double CellPY[CopySlots];
 int32_t Slot[MaxParticles + 1];
 int32_t CellStart[CellCount + 1];
 
@@ -74,7 +77,7 @@ void BuildCellCopies(int32_t count)
     for (int32_t i = 1; i <= count; ++i)
         ++fill[CellIndex(Particles[i].CellX, Particles[i].CellY) + 1];
     for (int32_t c = 0; c < CellCount; ++c)
-        fill[c + 1] += fill[c];
+        fill[c + 1] = fill[c] + (fill[c + 1] + Lanes - 1) / Lanes * Lanes;
     std::copy(fill, fill + CellCount + 1, CellStart);
     // Filling from the highest index down gives each cell its list order.
     for (int32_t i = count; i >= 1; --i) {
@@ -83,6 +86,10 @@ void BuildCellCopies(int32_t count)
         CellPX[k] = p.X;
         CellPY[k] = p.Y;
         Slot[i] = k;
+    }
+    for (int32_t c = 0; c < CellCount; ++c) {
+        std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
+        std::fill(CellPY + fill[c], CellPY + CellStart[c + 1], INFINITY);
     }
 }
 
@@ -177,24 +184,20 @@ struct Avx512Kernel {
             int32_t k, b;
             if (!NeighbourSlots(p, i, k, b))
                 continue;
-            for (; b - k > Lanes; k += Lanes)
-                n = Near(X, Y, T, k, 0xFF, s, n);
-            // The last vector, whole or in part; in an empty cell no lane is live. Most
-            // cells of a small cloud hold at most eight particles and go through here alone.
-            n = Near(X, Y, T, k, __mmask8((1u << (b - k)) - 1), s, n);
+            for (; k < b; k += Lanes)
+                n = Near(X, Y, T, k, s, n);
         }
         return n;
     }
 
-    // Appends the live candidates of the vector at slot k that are closer than the cut-off.
+    // Appends the candidates of the vector at slot k that are closer than the cut-off.
     __attribute__((target("avx512f"), always_inline)) static int32_t Near(__m512d X, __m512d Y, __m512d T,
-                                                                          int32_t k, __mmask8 live, Buffers& s,
-                                                                          int32_t n)
+                                                                          int32_t k, Buffers& s, int32_t n)
     {
-        const __m512d dx = _mm512_sub_pd(X, _mm512_maskz_loadu_pd(live, CellPX + k));
-        const __m512d dy = _mm512_sub_pd(Y, _mm512_maskz_loadu_pd(live, CellPY + k));
+        const __m512d dx = _mm512_sub_pd(X, _mm512_load_pd(CellPX + k));
+        const __m512d dy = _mm512_sub_pd(Y, _mm512_load_pd(CellPY + k));
         const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
-        const __mmask8 near = _mm512_mask_cmp_pd_mask(live, q, T, _CMP_NGE_UQ);
+        const __mmask8 near = _mm512_cmp_pd_mask(q, T, _CMP_NGE_UQ);
         // Compress in registers and store whole vectors: the buffers have room for a
         // vector past any length, and a compressing store to memory is slow on some
         // processors.

@@ -37,6 +37,9 @@ const Scenario scenarios[] = {
     {"count changes between ticks", 800, 600, 640, 800, 600, 10, 10, 0,
      {3000, 500, 4000, 1, 0, -2, 2500, 4000, 4000}},
     {"extreme parameters", 640, 480, 480, 640, 480, 1e300, -inf, -1e308, Ticks(5, 3000)},
+    // Pushed away from the centre: particles pile up along the edges and in the corners,
+    // next to the grid's first and last cells.
+    {"driven into the corners", 200, 150, 150, 200, 150, -500, 10, 0, Ticks(20, 3000)},
 };
 
 std::vector<TParticle> Snapshot() { return {Particles, Particles + MaxParticles + 1}; }
