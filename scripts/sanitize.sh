@@ -10,7 +10,8 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DMOLEKUELE_SANITIZE=ON -DMOLEKUELE_BENCH=OFF "$@" >/dev/null
 # Every test program ctest knows of must exist, or ctest counts it as not built.
 cmake --build build/asan -j "$(nproc)" --target \
-      test_platform_core test_calib test_platform_ui test_controls test_store test_app test_sim
+      test_platform_core test_calib test_platform_ui test_controls test_store test_app test_sim \
+      molekuele-sim
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

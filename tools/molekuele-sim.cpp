@@ -40,6 +40,14 @@ struct Options {
     bool reference = false;  // --reference: the plain step instead of the fast one
 };
 
+constexpr char Usage[] =
+    "usage: molekuele-sim [--client WxH] [--window-height N] [--surface WxH]\n"
+    "                     [--kfaktor V] [--rfaktor V] [--reibung V] [--points N] [--ticks T]\n"
+    "                     [--dump FILE] [--dump-all] [--time] [--threads N] [--reference]\n"
+    "                     [--png FILE] [--grid]\n"
+    "Seeds the cloud as the main window does, runs the ticks and reports; the README\n"
+    "describes every option.\n";
+
 [[noreturn]] void Fail(const std::string& message)
 {
     std::fprintf(stderr, "molekuele-sim: %s\n", message.c_str());
@@ -85,6 +93,10 @@ Options ParseOptions(int argc, char** argv)
                 Fail(std::string(arg) + ": needs a value");
             return argv[++k];
         };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            std::exit(0);
+        }
         if (arg == "--client")
             ParseSize(arg, value(), o.clientWidth, o.clientHeight);
         else if (arg == "--window-height")
@@ -116,7 +128,7 @@ Options ParseOptions(int argc, char** argv)
         else if (arg == "--grid")
             o.grid = true;
         else
-            Fail(std::string(arg) + ": unknown argument");
+            Fail(std::string(arg) + ": unknown argument (--help lists them)");
     }
     if (o.windowHeight < 0)
         o.windowHeight = o.clientHeight;
