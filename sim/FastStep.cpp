@@ -216,6 +216,8 @@ struct Avx512Kernel {
         for (int32_t k = 0; k < n; k += Lanes) {
             const __m512d dx = _mm512_loadu_pd(s.bx.get() + k);
             const __m512d dy = _mm512_loadu_pd(s.by.get() + k);
+            // The zero-masked form of the plain root: GCC 12's _mm512_sqrt_pd warns of an
+            // uninitialized operand inside its own header.
             __m512d d = _mm512_maskz_sqrt_pd(0xFF, _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy)));
             d = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(d, one, _CMP_LT_OQ), d, one);
             __m512d f = _mm512_div_pd(repel, _mm512_mul_pd(_mm512_mul_pd(d, d), d));
