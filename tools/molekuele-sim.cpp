@@ -1,5 +1,8 @@
 // molekuele-sim: seeds the cloud as the main window would, runs ticks as the frame
-// would, and reports. See the README for the options.
+// would, and reports. `--help` and the README describe the options.
+//
+// Exit status: 0 when everything asked for was written, 1 when a write failed (the
+// message names the file), 2 for a bad argument.
 
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
@@ -7,18 +10,28 @@
 
 #include "app/Frame.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cinttypes>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,23 +48,28 @@ struct Options {
     bool dumpAll = false;
     bool time = false;
     std::string png;     // --png: the last tick's frame as the window shows it
-    bool grid = false;   // --grid: that frame with "Gitter" ticked
+    bool grid = false;   // --grid: the pictures with "Gitter" ticked
+    std::string frames;  // --frames: a folder for the frame of every `every`-th tick
+    int64_t every = 0;   // 0: not given, which means 1
     int32_t threads = DefaultStepThreads();
     bool reference = false;  // --reference: the plain step instead of the fast one
 };
 
-constexpr char Usage[] =
-    "usage: molekuele-sim [--client WxH] [--window-height N] [--surface WxH]\n"
-    "                     [--kfaktor V] [--rfaktor V] [--reibung V] [--points N] [--ticks T]\n"
-    "                     [--dump FILE] [--dump-all] [--time] [--threads N] [--reference]\n"
-    "                     [--png FILE] [--grid]\n"
-    "Seeds the cloud as the main window does, runs the ticks and reports; the README\n"
-    "describes every option.\n";
+// The largest picture the runner draws: beyond it the allocation, not the disk, is what
+// fails, and the frame code's int pixel offsets stay far from their limit.
+constexpr int64_t MaxPictureSide = 16384;
+constexpr int64_t MaxPictureBytes = int64_t{512} << 20;
 
 [[noreturn]] void Fail(const std::string& message)
 {
     std::fprintf(stderr, "molekuele-sim: %s\n", message.c_str());
     std::exit(2);
+}
+
+[[noreturn]] void FailWrite(const std::string& message)
+{
+    std::fprintf(stderr, "molekuele-sim: %s\n", message.c_str());
+    std::exit(1);
 }
 
 template <typename T>
@@ -65,11 +83,12 @@ T ParseNumber(std::string_view option, std::string_view text, T low, T high)
     return value;
 }
 
+// A finite real: the parameter window's edits never hold NaN or an infinity.
 double ParseReal(std::string_view option, std::string_view text)
 {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         Fail(std::string(option) + ": '" + std::string(text) + "' is not a real number");
     return value;
 }
@@ -83,52 +102,124 @@ void ParseSize(std::string_view option, std::string_view text, int32_t& w, int32
     h = ParseNumber<int32_t>(option, text.substr(x + 1), 1, 100000);
 }
 
+std::string ParseName(std::string_view option, std::string_view text)
+{
+    if (text.empty())
+        Fail(std::string(option) + ": needs a name, not an empty one");
+    return std::string(text);
+}
+
+// One row per option: its name, the value it takes (empty for a switch), its line in
+// --help, and what it does with the value.
+struct OptionRow {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    void (*apply)(Options& o, std::string_view option, std::string_view value);
+};
+
+constexpr OptionRow OptionTable[] = {
+    {"--client", "WxH", "the main window's client area, seeded over (1024x768)",
+     [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.clientWidth, o.clientHeight); }},
+    {"--window-height", "N", "the main window's outer height (the client height)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.windowHeight = ParseNumber<int32_t>(opt, v, 1, 100000); }},
+    {"--surface", "WxH", "the surface of the ticks and pictures (the client size)",
+     [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.surfaceWidth, o.surfaceHeight); }},
+    {"--kfaktor", "V", "Kolisionsfaktor, the push between near points (10)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.kfaktor = ParseReal(opt, v); }},
+    {"--rfaktor", "V", "Randfaktor, the pull towards the centre (10)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.rfaktor = ParseReal(opt, v); }},
+    {"--reibung", "V", "Reibung, the friction (0)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.reibung = ParseReal(opt, v); }},
+    {"--points", "N", "the number of points, 1..200000 as the window keeps it (40)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.points = ParseNumber<int32_t>(opt, v, 1, MaxParticles); }},
+    {"--ticks", "T", "the ticks to run; 0 keeps the seeded cloud (1)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.ticks = ParseNumber<int64_t>(opt, v, 0, INT64_MAX); }},
+    {"--dump", "FILE", "after the last tick, instead of the summary, one line\n"
+                       "per point: i X Y VX VY Sprite CellX CellY Next Skip,\n"
+                       "the reals as C hex floats; - is standard output",
+     [](Options& o, std::string_view opt, std::string_view v) { o.dump = ParseName(opt, v); }},
+    {"--dump-all", "", "--dump writes all 200000 particles",
+     [](Options& o, std::string_view, std::string_view) { o.dumpAll = true; }},
+    {"--png", "FILE", "the last tick's frame as the window draws it, with the\n"
+                      "frame-rate read-out at 0",
+     [](Options& o, std::string_view opt, std::string_view v) { o.png = ParseName(opt, v); }},
+    {"--grid", "", "the pictures with \"Gitter\" ticked",
+     [](Options& o, std::string_view, std::string_view) { o.grid = true; }},
+    {"--frames", "DIR", "every tick's frame, drawn as --png draws it, as\n"
+                        "DIR/frame-000001.png, DIR/frame-000002.png, ...;\n"
+                        "makes DIR if missing, replaces frames of those names",
+     [](Options& o, std::string_view opt, std::string_view v) { o.frames = ParseName(opt, v); }},
+    {"--every", "N", "with --frames: only every N-th tick's frame (1)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.every = ParseNumber<int64_t>(opt, v, 1, INT64_MAX); }},
+    {"--time", "", "prints ms_per_tick VALUE on standard error",
+     [](Options& o, std::string_view, std::string_view) { o.time = true; }},
+    {"--threads", "N", "the fast step's threads, 1..30 (the machine's cores)",
+     [](Options& o, std::string_view opt, std::string_view v) { o.threads = ParseNumber<int32_t>(opt, v, 1, 30); }},
+    {"--reference", "", "the plain step instead of the fast one (same bits)",
+     [](Options& o, std::string_view, std::string_view) { o.reference = true; }},
+};
+
+std::string Usage()
+{
+    constexpr std::string_view Lead = "usage: molekuele-sim";
+    std::string text(Lead), line(Lead);
+    for (const OptionRow& row : OptionTable) {
+        std::string item(" [");
+        item.append(row.name);
+        if (!row.value.empty())
+            item.append(" ").append(row.value);
+        item.append("]");
+        if (line.size() + item.size() > 80) {
+            text.append("\n").append(Lead.size(), ' ');
+            line.assign(Lead.size(), ' ');
+        }
+        text += item;
+        line += item;
+    }
+    text += "\n\nSeeds the cloud as the main window does, runs the ticks as its frame does, and\n"
+            "prints a summary of the cloud on standard output. Defaults in parentheses.\n\n";
+    for (const OptionRow& row : OptionTable) {
+        std::string head("  ");
+        head.append(row.name);
+        if (!row.value.empty())
+            head.append(" ").append(row.value);
+        head.resize(std::max<size_t>(head.size() + 2, 21), ' ');
+        std::string_view help = row.help;
+        for (bool first = true; !help.empty(); first = false) {
+            const size_t nl = help.find('\n');
+            text += (first ? head : std::string(head.size(), ' ')) + std::string(help.substr(0, nl)) + "\n";
+            help = nl == std::string_view::npos ? std::string_view() : help.substr(nl + 1);
+        }
+    }
+    text += "  --help, -h         this text\n\n"
+            "A long run shows its progress on standard error when that is a terminal.\n"
+            "Exit status: 0 done, 1 a file could not be written, 2 a bad argument.\n";
+    return text;
+}
+
 Options ParseOptions(int argc, char** argv)
 {
     Options o;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
-        auto value = [&]() -> std::string_view {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage().c_str(), stdout);
+            std::exit(std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1);
+        }
+        const OptionRow* row = nullptr;
+        for (const OptionRow& r : OptionTable)
+            if (r.name == arg)
+                row = &r;
+        if (!row)
+            Fail(std::string(arg) + ": unknown argument (--help lists them)");
+        std::string_view value;
+        if (!row->value.empty()) {
             if (k + 1 >= argc)
                 Fail(std::string(arg) + ": needs a value");
-            return argv[++k];
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            std::exit(0);
+            value = argv[++k];
         }
-        if (arg == "--client")
-            ParseSize(arg, value(), o.clientWidth, o.clientHeight);
-        else if (arg == "--window-height")
-            o.windowHeight = ParseNumber<int32_t>(arg, value(), 1, 100000);
-        else if (arg == "--surface")
-            ParseSize(arg, value(), o.surfaceWidth, o.surfaceHeight);
-        else if (arg == "--kfaktor")
-            o.kfaktor = ParseReal(arg, value());
-        else if (arg == "--rfaktor")
-            o.rfaktor = ParseReal(arg, value());
-        else if (arg == "--reibung")
-            o.reibung = ParseReal(arg, value());
-        else if (arg == "--points")
-            o.points = ParseNumber<int32_t>(arg, value(), INT32_MIN, INT32_MAX);
-        else if (arg == "--ticks")
-            o.ticks = ParseNumber<int64_t>(arg, value(), 0, INT64_MAX);
-        else if (arg == "--dump")
-            o.dump = value();
-        else if (arg == "--dump-all")
-            o.dumpAll = true;
-        else if (arg == "--time")
-            o.time = true;
-        else if (arg == "--threads")
-            o.threads = ParseNumber<int32_t>(arg, value(), 1, 30);
-        else if (arg == "--reference")
-            o.reference = true;
-        else if (arg == "--png")
-            o.png = value();
-        else if (arg == "--grid")
-            o.grid = true;
-        else
-            Fail(std::string(arg) + ": unknown argument (--help lists them)");
+        row->apply(o, arg, value);
     }
     if (o.windowHeight < 0)
         o.windowHeight = o.clientHeight;
@@ -136,24 +227,105 @@ Options ParseOptions(int argc, char** argv)
         o.surfaceWidth = o.clientWidth;
         o.surfaceHeight = o.clientHeight;
     }
+    if (o.every != 0 && o.frames.empty())
+        Fail("--every: only with --frames");
+    if (o.every == 0)
+        o.every = 1;
+    if (!o.png.empty() || !o.frames.empty()) {
+        const int64_t w = o.surfaceWidth, h = o.surfaceHeight, bytes = w * h * 4;
+        if (w > MaxPictureSide || h > MaxPictureSide || bytes > MaxPictureBytes)
+            Fail("a " + std::to_string(w) + "x" + std::to_string(h) + " picture takes " +
+                 std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB; the runner draws at most " +
+                 std::to_string(MaxPictureSide) + " pixels on a side and " +
+                 std::to_string(MaxPictureBytes >> 20) + " MB (--surface or --client)");
+    }
     return o;
+}
+
+// "-" is standard output.
+std::string Shown(const std::string& name)
+{
+    return name == "-" ? std::string("standard output") : name;
+}
+
+// Writes a file whole or not at all: a regular file (or a new name) is written beside
+// the target and renamed over it once every byte is on the disk, so a failure leaves no
+// partial file under the name and an older file as it was. "-" (standard output) and a
+// device or pipe are streams and written in place. Returns "" or what went wrong.
+std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>& write)
+{
+    const auto why = [&](int err) { return "cannot write " + Shown(name) + ": " + std::strerror(err); };
+    std::filesystem::path target(name);
+    struct stat st {};
+    if (name == "-" || (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) {
+        FILE* f = name == "-" ? stdout : std::fopen(name.c_str(), "wb");
+        if (!f)
+            return why(errno);
+        errno = 0;
+        write(f);
+        const bool ok = !std::ferror(f) && std::fflush(f) == 0;
+        const int err = errno ? errno : EIO;
+        if (f != stdout && std::fclose(f) != 0 && ok)
+            return why(errno);
+        return ok ? std::string() : why(err);
+    }
+    // Writing through a link keeps the link and replaces what it points to.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        const auto resolved = std::filesystem::canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    std::string temp = target.string() + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return why(errno);
+    // The new file gets the old one's permissions, or the usual ones for a new file.
+    mode_t mode;
+    if (stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        const int err = errno;
+        close(fd);
+        unlink(temp.c_str());
+        return why(err);
+    }
+    errno = 0;
+    write(f);
+    bool ok = !std::ferror(f) && std::fflush(f) == 0 && fsync(fd) == 0;
+    int err = errno ? errno : EIO;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        return why(err);
+    }
+    return {};
 }
 
 // One line per particle: i X Y VX VY Sprite CellX CellY Next Skip, the doubles in
 // C hex-float form, so that other tools can compare the cloud bit for bit.
-bool WriteDump(const std::string& path, int32_t count)
+void WriteDump(FILE* f, int32_t count)
 {
-    FILE* f = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
     std::setlocale(LC_NUMERIC, "C");  // %a writes the locale's radix character
-    for (int32_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count && !std::ferror(f); ++i) {
         const TParticle& p = Particles[i];
         std::fprintf(f, "%" PRId32 " %a %a %a %a %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 "\n",
                      i, p.X, p.Y, p.VX, p.VY, p.Sprite, p.CellX, p.CellY, p.Next, p.Skip);
     }
-    const bool ok = !std::ferror(f);
-    return (f == stdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
 }
 
 std::string Fixed(double v, int decimals)
@@ -163,7 +335,7 @@ std::string Fixed(double v, int decimals)
     return std::string(buf, r.ptr);
 }
 
-void PrintSummary(const Options& o)
+void WriteSummary(FILE* f, const Options& o)
 {
     const int32_t n = ActiveCount;
     double sx = 0, sy = 0, speed = 0;
@@ -172,30 +344,101 @@ void PrintSummary(const Options& o)
         sy += Particles[i].Y;
         speed += std::sqrt(Particles[i].VX * Particles[i].VX + Particles[i].VY * Particles[i].VY);
     }
-    std::printf("%" PRId32 " points, %" PRId64 " ticks on a %" PRId32 "x%" PRId32 " surface\n",
-                n, o.ticks, o.surfaceWidth, o.surfaceHeight);
+    std::fprintf(f, "%" PRId32 " points, %" PRId64 " ticks on a %" PRId32 "x%" PRId32 " surface\n",
+                 n, o.ticks, o.surfaceWidth, o.surfaceHeight);
     if (n > 0)
-        std::printf("centre of the cloud (%s, %s), mean speed %s pixels per tick\n",
-                    Fixed(sx / n, 2).c_str(), Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
+        std::fprintf(f, "centre of the cloud (%s, %s), mean speed %s pixels per tick\n",
+                     Fixed(sx / n, 2).c_str(), Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
 }
 
-// --png: the frame of the last tick, drawn by the window's frame code onto an offscreen
-// surface of the surface size. The ticks above have already moved the cloud; drawing it
-// now where it stands gives the pixels the frame drew during that tick, because a
-// particle's own move is the last thing that changes it within a tick. With --ticks 0
-// the seeded cloud is drawn.
-bool WritePng(const Options& o, int argc, char** argv)
+// The pictures (--png, --frames): drawn by the window's frame code onto an offscreen
+// surface of the surface size. After a tick the cloud stands where the frame drew it
+// during that tick, because a particle's own move is the last thing that changes it
+// within a tick; so drawing it now gives that tick's pixels. With --ticks 0 the seeded
+// cloud is drawn.
+class Painter {
+public:
+    Painter(const Options& o, int& argc, char** argv) : FOptions(o)
+    {
+        // Text needs a font system, a window system does not come into it.
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        FApp.emplace(argc, argv);
+        LoadParticlePictures(FImages);
+        FSurface.emplace(o.surfaceWidth, o.surfaceHeight);
+        if (FSurface->IsEmpty())
+            FailWrite("cannot allocate a " + std::to_string(o.surfaceWidth) + "x" +
+                      std::to_string(o.surfaceHeight) + " picture");
+    }
+
+    // The frame of the cloud as it stands, written as a PNG file; "" or what went wrong.
+    std::string Write(const std::string& name)
+    {
+        DrawFrameBackground(*FSurface, FOptions.grid, 0);
+        DrawParticles(*FSurface, FImages, FOptions.surfaceWidth, FOptions.surfaceHeight);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!FSurface->Image().save(&buffer, "PNG"))
+            return "cannot encode the picture for " + name;
+        // A file named "-" stays a file: standard output carries the summary.
+        const std::string path = name == "-" ? "./-" : name;
+        return WriteWhole(path, [&](FILE* f) {
+            std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+        });
+    }
+
+private:
+    const Options& FOptions;
+    std::optional<QGuiApplication> FApp;
+    TDXImageList FImages;
+    std::optional<TDirectDrawSurface> FSurface;
+};
+
+// The progress of a long run on standard error, when that is a terminal.
+class Progress {
+public:
+    explicit Progress(int64_t ticks) : FTicks(ticks), FOn(ticks > 1 && isatty(STDERR_FILENO)) {}
+
+    void Tick(int64_t t)
+    {
+        if (!FOn)
+            return;
+        const auto now = Clock::now();
+        if (now - FLast < std::chrono::milliseconds(500))
+            return;
+        FLast = now;
+        const double seconds = std::chrono::duration<double>(now - FStart).count();
+        const double rate = seconds > 0 ? static_cast<double>(t) / seconds : 0.0;
+        const int64_t left = rate > 0 ? std::llround(static_cast<double>(FTicks - t) / rate) : 0;
+        std::fprintf(stderr, "\rtick %" PRId64 " of %" PRId64 ", %s ticks/s, %" PRId64 ":%02" PRId64 " left ",
+                     t, FTicks, Fixed(rate, 1).c_str(), left / 60, left % 60);
+        FShown = true;
+    }
+
+    // Takes the line away again, before the results or a message.
+    void Clear()
+    {
+        if (FShown)
+            std::fprintf(stderr, "\r%*s\r", 60, "");
+        FShown = false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    const int64_t FTicks;
+    const bool FOn;
+    bool FShown = false;
+    const Clock::time_point FStart = Clock::now();
+    // The first tick reports at once, so that a slow start shows it has begun.
+    Clock::time_point FLast = FStart - std::chrono::seconds(1);
+};
+
+std::string FrameName(const std::string& folder, int64_t number)
 {
-    // Text needs a font system, a window system does not come into it.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    TDXImageList images;
-    LoadParticlePictures(images);
-    TDirectDrawSurface surface(o.surfaceWidth, o.surfaceHeight);
-    DrawFrameBackground(surface, o.grid, 0);
-    DrawParticles(surface, images, o.surfaceWidth, o.surfaceHeight);
-    return surface.Image().save(QString::fromStdString(o.png), "PNG");
+    char name[40];
+    std::snprintf(name, sizeof name, "frame-%06" PRId64 ".png", number);
+    return (std::filesystem::path(folder) / name).string();
 }
 
 }  // namespace
@@ -204,44 +447,59 @@ int main(int argc, char** argv)
 {
     const Options o = ParseOptions(argc, argv);
 
+    if (!o.frames.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.frames, ec);
+        if (ec || !std::filesystem::is_directory(o.frames))
+            FailWrite("cannot make the folder " + o.frames + ": " +
+                      (ec ? ec.message() : std::string("a file of that name is in the way")));
+    }
+    std::optional<Painter> painter;
+    if (!o.png.empty() || !o.frames.empty())
+        painter.emplace(o, argc, argv);
+
     SeedParticles(o.clientWidth, o.clientHeight, o.windowHeight);
     // Before the first tick the count is the parameter's, as the frame will use it.
-    ActiveCount = o.points > MaxParticles ? MaxParticles : o.points;
+    ActiveCount = o.points;
 
-    const bool progress = isatty(STDERR_FILENO) && o.ticks > 1;
-    auto lastReport = std::chrono::steady_clock::now();
+    Progress progress(o.ticks);
     const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration drawing{};
     for (int64_t t = 1; t <= o.ticks; ++t) {
         if (o.reference)
             SimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight);
         else
             FastSimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight,
                                o.threads);
-        if (progress && std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
-            lastReport = std::chrono::steady_clock::now();
-            std::fprintf(stderr, "\rtick %" PRId64 " of %" PRId64, t, o.ticks);
+        if (!o.frames.empty() && t % o.every == 0) {
+            const auto drawStart = std::chrono::steady_clock::now();
+            const std::string error = painter->Write(FrameName(o.frames, t / o.every));
+            if (!error.empty()) {
+                progress.Clear();
+                FailWrite(error);
+            }
+            drawing += std::chrono::steady_clock::now() - drawStart;
         }
+        progress.Tick(t);
     }
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    if (progress)
-        std::fprintf(stderr, "\r%*s\r", 40, "");
+    // --time counts the steps alone, not the frames written between them.
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start - drawing;
+    progress.Clear();
 
     if (o.time)
         std::fprintf(stderr, "ms_per_tick %s\n", Fixed(o.ticks > 0 ? elapsed.count() / o.ticks : 0.0, 3).c_str());
 
-    if (!o.dump.empty()) {
-        const int32_t count = o.dumpAll ? MaxParticles : (o.points < 0 ? 0 : ActiveCount);
-        if (!WriteDump(o.dump, count)) {
-            std::fprintf(stderr, "molekuele-sim: cannot write %s: %s\n", o.dump.c_str(), std::strerror(errno));
-            return 1;
-        }
-    } else {
-        PrintSummary(o);
-    }
+    const std::string error =
+        !o.dump.empty()
+            ? WriteWhole(o.dump, [&](FILE* f) { WriteDump(f, o.dumpAll ? MaxParticles : ActiveCount); })
+            : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o); });
+    if (!error.empty())
+        FailWrite(error);
 
-    if (!o.png.empty() && !WritePng(o, argc, argv)) {
-        std::fprintf(stderr, "molekuele-sim: cannot write %s\n", o.png.c_str());
-        return 1;
+    if (!o.png.empty()) {
+        const std::string pngError = painter->Write(o.png);
+        if (!pngError.empty())
+            FailWrite(pngError);
     }
     return 0;
 }
