@@ -420,7 +420,7 @@ public:
     void Clear()
     {
         if (FShown)
-            std::fprintf(stderr, "\r%*s\r", 60, "");
+            std::fprintf(stderr, "\r%*s\r", 79, "");
         FShown = false;
     }
 
