@@ -16,6 +16,8 @@ if ! command -v img2webp >/dev/null || ! command -v cwebp >/dev/null; then
   echo "Installing webp" >&2
   sudo=()
   [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends webp >/dev/null
 fi
 if [[ ! -f build/release/build.ninja ]]; then

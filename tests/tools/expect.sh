@@ -74,7 +74,11 @@ fi
 # Standard error goes through a pipe, which a file-size limit does not touch.
 {
   if [ -n "$tty" ]; then
-    script -qec "$program $*" /dev/null | tr -d '\r' >out.txt
+    line=
+    for a in "$program" "$@"; do
+      line="$line '$(printf %s "$a" | sed "s/'/'\\\\''/g")'"
+    done
+    script -qec "$line" /dev/null | tr -d '\r' >out.txt
     echo $? >status.txt
   else
     (
