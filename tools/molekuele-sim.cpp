@@ -66,10 +66,12 @@ constexpr int64_t MaxPictureBytes = int64_t{512} << 20;
     std::exit(2);
 }
 
-[[noreturn]] void FailWrite(const std::string& message)
+// A failed write: one line naming the file, and status 1. main returns it rather than
+// exiting, so that the window system's part of the pictures is taken down in order.
+int WriteFailed(const std::string& message)
 {
     std::fprintf(stderr, "molekuele-sim: %s\n", message.c_str());
-    std::exit(1);
+    return 1;
 }
 
 template <typename T>
@@ -366,9 +368,15 @@ public:
         FApp.emplace(argc, argv);
         LoadParticlePictures(FImages);
         FSurface.emplace(o.surfaceWidth, o.surfaceHeight);
-        if (FSurface->IsEmpty())
-            FailWrite("cannot allocate a " + std::to_string(o.surfaceWidth) + "x" +
-                      std::to_string(o.surfaceHeight) + " picture");
+    }
+
+    // "" or why there is no surface to draw on.
+    std::string Error() const
+    {
+        if (!FSurface->IsEmpty())
+            return {};
+        return "cannot allocate a " + std::to_string(FOptions.surfaceWidth) + "x" +
+               std::to_string(FOptions.surfaceHeight) + " picture";
     }
 
     // The frame of the cloud as it stands, written as a PNG file; "" or what went wrong.
@@ -451,12 +459,15 @@ int main(int argc, char** argv)
         std::error_code ec;
         std::filesystem::create_directories(o.frames, ec);
         if (ec || !std::filesystem::is_directory(o.frames))
-            FailWrite("cannot make the folder " + o.frames + ": " +
-                      (ec ? ec.message() : std::string("a file of that name is in the way")));
+            return WriteFailed("cannot make the folder " + o.frames + ": " +
+                               (ec ? ec.message() : std::string("a file of that name is in the way")));
     }
     std::optional<Painter> painter;
-    if (!o.png.empty() || !o.frames.empty())
+    if (!o.png.empty() || !o.frames.empty()) {
         painter.emplace(o, argc, argv);
+        if (const std::string error = painter->Error(); !error.empty())
+            return WriteFailed(error);
+    }
 
     SeedParticles(o.clientWidth, o.clientHeight, o.windowHeight);
     // Before the first tick the count is the parameter's, as the frame will use it.
@@ -476,7 +487,7 @@ int main(int argc, char** argv)
             const std::string error = painter->Write(FrameName(o.frames, t / o.every));
             if (!error.empty()) {
                 progress.Clear();
-                FailWrite(error);
+                return WriteFailed(error);
             }
             drawing += std::chrono::steady_clock::now() - drawStart;
         }
@@ -494,12 +505,12 @@ int main(int argc, char** argv)
             ? WriteWhole(o.dump, [&](FILE* f) { WriteDump(f, o.dumpAll ? MaxParticles : ActiveCount); })
             : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o); });
     if (!error.empty())
-        FailWrite(error);
+        return WriteFailed(error);
 
     if (!o.png.empty()) {
         const std::string pngError = painter->Write(o.png);
         if (!pngError.empty())
-            FailWrite(pngError);
+            return WriteFailed(pngError);
     }
     return 0;
 }
