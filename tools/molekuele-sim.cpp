@@ -200,14 +200,18 @@ std::string Usage()
     return text;
 }
 
+std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>& write);
+
 Options ParseOptions(int argc, char** argv)
 {
     Options o;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage().c_str(), stdout);
-            std::exit(std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1);
+            const std::string error = WriteWhole("-", [](FILE* f) { std::fputs(Usage().c_str(), f); });
+            if (!error.empty())
+                std::fprintf(stderr, "molekuele-sim: %s\n", error.c_str());
+            std::exit(error.empty() ? 0 : 1);
         }
         const OptionRow* row = nullptr;
         for (const OptionRow& r : OptionTable)
