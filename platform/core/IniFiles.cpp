@@ -131,15 +131,19 @@ bool WriteAll(int fd, const std::string& Content)
 void WriteInPlace(const std::string& FileName, const std::string& Target, const std::string& Content)
 {
     const int fd = open(Target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        Fail(FileName, "geschrieben", SystemMessage(errno));
+    if (fd < 0) {
+        const int err = errno;
+        Fail(FileName, "geschrieben", SystemMessage(err));
+    }
     if (!WriteAll(fd, Content) || fsync(fd) != 0) {
         const int err = errno;
         close(fd);
         Fail(FileName, "geschrieben", SystemMessage(err));
     }
-    if (close(fd) != 0)
-        Fail(FileName, "geschrieben", SystemMessage(errno));
+    if (close(fd) != 0) {
+        const int err = errno;
+        Fail(FileName, "geschrieben", SystemMessage(err));
+    }
 }
 #endif
 
@@ -172,15 +176,18 @@ TMemIniFile::TMemIniFile(std::string FileName) : FFileName(std::move(FileName))
     // or a named pipe is refused, and the open itself never waits for a pipe's writer.
     struct stat st {};
     if (stat(FFileName.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
             return;  // no file (a dangling link included): nothing to read
-        Fail(FFileName, "geöffnet", SystemMessage(errno));
+        Fail(FFileName, "geöffnet", SystemMessage(err));
     }
     if (!S_ISREG(st.st_mode))
         Fail(FFileName, "geöffnet", NotAFile(st.st_mode));
     const int fd = open(FFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        Fail(FFileName, "geöffnet", SystemMessage(errno));
+    if (fd < 0) {
+        const int err = errno;
+        Fail(FFileName, "geöffnet", SystemMessage(err));
+    }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = errno;
         close(fd);
