@@ -11,7 +11,9 @@
 #include <iterator>
 #include <string>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -186,13 +188,18 @@ TEST_F(IniFileTest, ReplaceKeepsPermissionsAndLeavesNoTemporaryFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// Read by an ordinary user: the super-user reads every file.
 TEST_F(IniFileTest, UnreadableExistingFileRaises)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     WriteRaw("[A]\r\n");
     fs::permissions(path, fs::perms::none, fs::perm_options::replace);
-    EXPECT_THROW(TMemIniFile ini(path), EInOutError);
+    EXPECT_EQ(RunInChild(
+                  [&] {
+                      TMemIniFile ini(path);
+                      return std::string("read");
+                  },
+                  ChildUser::Unprivileged),
+              "exception: Datei " + path + " kann nicht geöffnet werden: " + std::strerror(EACCES));
 }
 
 // Line ends of every kind are read (the file is written back with CR LF), a byte-order
