@@ -9,10 +9,15 @@
 #include "store/Default.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +33,10 @@ bool HasDisplay()
 
 void RestoreForm2(const std::string& Path)
 {
-    if (!std::filesystem::exists(Path))
+    // A missing file is no error; anything else under the name (a folder, a pipe) is
+    // the store's to report.
+    struct stat st {};
+    if (lstat(Path.c_str(), &st) != 0 && errno == ENOENT)
         return;
     Tiniobj ini(Path);
     ini.LoadForm(Form2);
@@ -38,7 +46,45 @@ void StoreForm2(const std::string& Path)
 {
     Tiniobj ini(Path);
     ini.SaveForm(Form2);
+    ForceFileFolder(Path);
     ini.UpdateFile();
+}
+
+// Ending by a signal (logout, kill, Ctrl+C, a closed terminal) closes the main window
+// through the event loop as a typed key does, so the values are stored. The handler only
+// puts a byte on a pipe; the loop reads it.
+int EndSignalPipe[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(EndSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void CloseOnEndSignals(QObject* Parent)
+{
+    if (pipe2(EndSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(EndSignalPipe[0], QSocketNotifier::Read, Parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[64];
+        while (read(EndSignalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        Guarded([] { Form1->Close(); });
+    });
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A signal ignored at start stays ignored (nohup, a background job).
+        struct sigaction old {};
+        if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = OnEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 }  // namespace
@@ -58,9 +104,10 @@ int main(int argc, char** argv)
 
     TComponent Application(nullptr);
     try {
+        CloseOnEndSignals(&app);
         Form1 = new TForm1(&Application);
         Form2 = new TForm2(&Application);
-        const std::string path = ProgramDir() + "punkte.ini";
+        const std::string path = IniFilePath(ProgramDir(), "punkte.ini");
         RestoreForm2(path);
         Form1->Show();
         app.exec();

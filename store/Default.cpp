@@ -6,9 +6,18 @@
 #include "platform/ui/StdControls.h"
 #include "platform/ui/StdCtrls.h"
 
+#include "platform/core/Errors.h"
+
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -270,4 +279,60 @@ std::string ProgramDir()
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     return dir;
+}
+
+namespace {
+
+// The user's configuration folder, without a trailing separator; empty when there is none.
+std::string ConfigHome()
+{
+    // A relative path in the variable is no valid setting and is ignored.
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/')
+        return xdg;
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/') {
+        home = h;
+    } else if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
+        home = pw->pw_dir;
+    }
+    return home.empty() ? std::string() : home + "/.config";
+}
+
+}  // namespace
+
+std::string IniFilePath(const std::string& ProgramFolder, const std::string& Name)
+{
+    const std::string beside = ProgramFolder + Name;
+    struct stat st {};
+    // A link counts as the file even when it points nowhere yet: the save creates its target.
+    if (lstat(beside.c_str(), &st) == 0)
+        return beside;
+    const std::string folder = ProgramFolder.empty() ? "." : ProgramFolder;
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return beside;
+    const std::string config = ConfigHome();
+    if (config.empty())
+        return beside;  // nowhere else to go; the save reports the folder's error
+    return config + "/molekuele/" + Name;
+}
+
+void ForceFileFolder(const std::string& FileName)
+{
+    const size_t slash = FileName.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return;
+    const std::string folder = FileName.substr(0, slash);
+    // Each missing folder from the top down; the configuration folders belong to the user alone.
+    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string part = folder.substr(0, end);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            const int err = errno;
+            struct stat st {};
+            if (stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+                throw EInOutError("Ordner " + part + " kann nicht erstellt werden: " + std::strerror(err));
+        }
+        if (end == std::string::npos)
+            break;
+    }
 }

@@ -28,3 +28,14 @@ private:
 
 // The directory of the running program's file, with its trailing separator.
 std::string ProgramDir();
+
+// Where the program keeps its ini file Name. Beside the program (ProgramFolder, with its
+// trailing separator) when a file of that name stands there or the folder is writable,
+// so a portable folder keeps its file; otherwise, for a program installed in a read-only
+// folder, in the user's configuration folder: $XDG_CONFIG_HOME/molekuele/ when that
+// variable holds an absolute path, else ~/.config/molekuele/.
+std::string IniFilePath(const std::string& ProgramFolder, const std::string& Name);
+
+// Creates the folder FileName stands in, and any missing folder above it, as folders only
+// their user may enter; raises EInOutError naming the folder when that fails.
+void ForceFileFolder(const std::string& FileName);

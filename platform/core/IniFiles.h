@@ -6,15 +6,24 @@
 // line after every section, sections and keys in the order they were first written.
 // Sections and keys are found without regard to (ASCII) letter case. Values are kept
 // byte for byte, unquoted.
+//
+// The text it reads: lines may end in CR LF, LF or CR alone; a UTF-8 byte-order mark at
+// the start is skipped and written back. Empty lines and lines that begin with ";" are
+// skipped, "[Name]" opens a section (a name seen before continues that section), lines
+// before the first section are dropped. Every look-up goes through a hash index beside
+// the ordered lists, so a file with many sections or keys loads in linear time.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TMemIniFile {
 public:
-    // Reads FileName when it exists; a file that exists but cannot be read raises
-    // EInOutError.
+    // Reads FileName (through symbolic links) when it exists; a file that exists but
+    // cannot be read, and anything that is not a regular file (a folder, a device, a
+    // named pipe), raises EInOutError naming the file. Nothing here waits on a pipe.
     explicit TMemIniFile(std::string FileName);
     virtual ~TMemIniFile() = default;
 
@@ -40,9 +49,15 @@ public:
 
     // The whole content in the file's format.
     std::string Text() const;
-    // Replaces the file with Text(). The new content goes to a temporary file beside it
-    // first and is renamed over the old one only when complete, so a failed write leaves
-    // the old file as it was. Raises EInOutError on failure.
+    // Replaces the file with Text(); raises EInOutError naming the file on failure.
+    // - A symbolic link is followed: what it points to is replaced, the link stays.
+    // - A file that is not writable (no write bit at all counts as write-protected, for
+    //   the super-user too, as FileIsReadOnly says) and anything that is not a regular
+    //   file are refused before a byte is written.
+    // - The new content goes to a temporary file beside the old one and is renamed over
+    //   it only when complete, so a failed write leaves the old file as it was.
+    // - When the folder allows no new file but the file itself is writable, the file is
+    //   written in place (truncated, written, flushed to disk) instead.
     void UpdateFile() const;
 
     // Strict reading of an ini integer value as ReadInteger does it; false when the
@@ -55,16 +70,30 @@ private:
         std::string Value;
         bool HasValue = true;  // false for a line without "=", kept as it stood
     };
+    // Names compared and hashed without regard to ASCII letter case.
+    struct NameHash {
+        size_t operator()(const std::string& s) const;
+    };
+    struct NameEqual {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    using NameIndex = std::unordered_map<std::string, size_t, NameHash, NameEqual>;
+
     struct Section {
         std::string Name;
         std::vector<Entry> Entries;
+        NameIndex Keys;  // the first entry with a value under each key
     };
 
     void Parse(const std::string& Content);
+    Section& AddSection(const std::string& Name);
+    static void AddEntry(Section& S, Entry E);
     const Section* FindSection(const std::string& Name) const;
     Section* FindSection(const std::string& Name);
     static const Entry* FindEntry(const Section& S, const std::string& Key);
 
     std::string FFileName;
     std::vector<Section> FSections;
+    NameIndex FSectionIndex;
+    bool FByteOrderMark = false;
 };

@@ -3,15 +3,21 @@
 #   run.sh PROGRAM
 # Runs PROGRAM from a temporary copy of its folder, ends it with a typed key and checks
 # the punkte.ini it leaves; then edits the file by hand, runs it again and checks what
-# the next end writes. Every wait has a time limit.
+# the next end writes; ends it by SIGTERM, SIGINT and SIGHUP, which store the values
+# too. As an ordinary user (the super-user ignores file modes): a write-protected
+# punkte.ini stays as it was and the program ends with the write error; a writable one in
+# a read-only folder is still written; a program in a read-only folder keeps the file in
+# $XDG_CONFIG_HOME/molekuele/. Every wait has a time limit.
 set -euo pipefail
 
 program=${1:?usage: run.sh PROGRAM}
-for tool in Xvfb xdotool timeout; do
+for tool in Xvfb xdotool timeout setpriv; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
+# The ordinary user's runs must reach the program copies below.
+chmod 755 "$work"
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -36,8 +42,20 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 mkdir "$work/app"
 cp "$program" "$work/app/"
-exe="$work/app/$(basename "$program")"
+name=$(basename "$program")
+exe="$work/app/$name"
 ini="$work/app/punkte.ini"
+
+# The ordinary user (nobody) with a home of its own; without the super-user's rights
+# the runs go as the current user.
+user_home="$work/home"
+mkdir -m 700 "$user_home"
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+  chown 65534:65534 "$user_home"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+as_user+=(env "HOME=$user_home" "XDG_CONFIG_HOME=$user_home/cfg" "XDG_RUNTIME_DIR=$user_home")
 
 fail() {
   echo "e2e: $*" >&2
@@ -45,66 +63,139 @@ fail() {
   exit 1
 }
 
-# Starts the program, waits for both windows, types a key into the main window and
-# waits for the program to end by itself.
-run_once() {
-  timeout 60 "$exe" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  local main=
+# Waits (15 s at most) for a visible window of that exact name and prints its id.
+find_window() {
+  local name=$1 id=
   for _ in $(seq 150); do
-    main=$(xdotool search --onlyvisible --name '^Moleküle von Dr. Kelmor$' 2>/dev/null | head -n1 || true)
-    [[ -n $main ]] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  [[ -n $main ]] || fail "no main window within 15 s"
-  local param=
-  for _ in $(seq 50); do
-    param=$(xdotool search --onlyvisible --name '^Parameter$' 2>/dev/null | head -n1 || true)
-    [[ -n $param ]] && break
-    sleep 0.1
-  done
-  [[ -n $param ]] || fail "no parameter window"
-  # Let a few frames run, then type into the main window.
+  return 1
+}
+
+# run_once END STATUS [COMMAND PREFIX...]: starts the program (as COMMAND PREFIX says),
+# waits for both windows, ends it by END (a typed key, or the signal TERM, INT or HUP
+# sent to it) and checks that it ended by itself with STATUS. An end with status 1
+# shows the error in a message box first, which is confirmed.
+run_once() {
+  local end=$1 want_status=$2
+  shift 2
+  "$@" timeout 60 "$exe" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  local main param
+  main=$(find_window 'Moleküle von Dr. Kelmor') || fail "no main window within 15 s"
+  param=$(find_window 'Parameter') || fail "no parameter window"
+  # Let a few frames run, then end it.
   sleep 0.5
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended on its own"
-  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   local ended=
-  for _ in $(seq 10); do
-    xdotool key --clearmodifiers q
-    for _ in $(seq 20); do
-      kill -0 "$app_pid" 2>/dev/null || { ended=1; break; }
-      sleep 0.1
+  if [[ $end == key ]]; then
+    xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+    for _ in $(seq 10); do
+      xdotool key --clearmodifiers q
+      for _ in $(seq 20); do
+        kill -0 "$app_pid" 2>/dev/null || { ended=1; break; }
+        [[ $want_status -ne 0 ]] && xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1 && { ended=1; break; }
+        sleep 0.1
+      done
+      [[ -n $ended ]] && break
+      xdotool windowfocus "$main" 2>/dev/null || true
     done
-    [[ -n $ended ]] && break
-    xdotool windowfocus "$main" 2>/dev/null || true
-  done
+  else
+    # timeout passes the signal on to the program.
+    kill -s "$end" "$app_pid"
+    ended=1
+  fi
   [[ -n $ended ]] || fail "a typed key did not end the program"
+  if [[ $want_status -ne 0 ]]; then
+    local box
+    box=$(find_window "$name") || fail "no message box with the error"
+    for _ in $(seq 10); do
+      xdotool windowfocus "$box" 2>/dev/null || true
+      xdotool key --window "$box" Return 2>/dev/null || true
+      for _ in $(seq 20); do
+        kill -0 "$app_pid" 2>/dev/null || break 2
+        sleep 0.1
+      done
+    done
+  fi
   local status=0
   wait "$app_pid" || status=$?
   app_pid=
-  [[ $status -eq 0 ]] || fail "the program ended with status $status"
+  [[ $status -eq $want_status ]] || fail "the program ended with status $status, not $want_status"
 }
 
-expect_ini() {
-  local want=$1
-  [[ -f $ini ]] || fail "no punkte.ini after the end"
-  if ! cmp -s <(printf '%b' "$want") "$ini"; then
-    echo "e2e: punkte.ini differs; expected:" >&2
+expect_file() {
+  local want=$1 file=$2
+  [[ -f $file ]] || fail "no $file after the end"
+  if ! cmp -s <(printf '%b' "$want") "$file"; then
+    echo "e2e: $file differs; expected:" >&2
     printf '%b' "$want" | od -c >&2
     echo "got:" >&2
-    od -c "$ini" >&2
+    od -c "$file" >&2
     exit 1
   fi
 }
+expect_ini() { expect_file "$1" "$ini"; }
+
+designed='[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n'
 
 # First run: no file yet; the end writes the designed values.
-run_once
-expect_ini '[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n'
+run_once key 0
+expect_ini "$designed"
 
 # Second run on a file edited by hand: values come back in the edits' own form, a zero
 # point count as 1, names in other letter case are found, other keys and sections stay.
 printf '%b' '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nkfaktor=12.5\r\nrfaktor=abc\r\nReibung=0.25\r\nPoints=0\r\nGitter=2\r\nUnterdruk=yes\r\nOld=stale\r\n' >"$ini"
-run_once
+run_once key 0
 expect_ini '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nKFaktor=12.5000\r\nrfaktor=0.0000\r\nReibung=0.250\r\nPoints=1\r\nGitter=1\r\nUnterdruk=0\r\nOld=stale\r\n\r\n'
 echo "e2e: both runs ended by a key and wrote the expected punkte.ini"
+
+# Ended by a signal: the values are stored as at a typed key, and the status is 0.
+# (env resets SIGINT, which a shell's background job starts with ignored.)
+for signal in TERM INT HUP; do
+  printf '%b' '[Form2]\r\nPoints=7\r\n' >"$ini"
+  run_once "$signal" 0 env --default-signal=INT
+  expect_ini '[Form2]\r\nPoints=7\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nGitter=0\r\nUnterdruk=0\r\n\r\n'
+done
+echo "e2e: SIGTERM, SIGINT and SIGHUP each ended the program with status 0 and wrote punkte.ini"
+
+# As an ordinary user, from a folder of that user's own: a write-protected punkte.ini
+# keeps every byte and the end reports the write error.
+own="$work/own"
+mkdir "$own"
+cp "$program" "$own/"
+exe="$own/$name"
+ini="$own/punkte.ini"
+protected='[Form2]\r\nPoints=9\r\n'
+printf '%b' "$protected" >"$ini"
+chmod 444 "$ini"
+[[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$own"
+run_once key 1 "${as_user[@]}"
+expect_ini "$protected"
+[[ $(stat -c %a "$ini") == 444 ]] || fail "punkte.ini lost its write protection"
+grep -q "molekuele: Datei $ini kann nicht geschrieben werden: " "$work/app.log" ||
+  fail "no write error naming punkte.ini"
+echo "e2e: a write-protected punkte.ini stayed as it was and the end reported the write error"
+
+# From a folder the user may not write: the user's own punkte.ini there is written in
+# place; without one, the file goes to $XDG_CONFIG_HOME/molekuele/.
+readonly_dir="$work/readonly"
+mkdir "$readonly_dir"
+cp "$program" "$readonly_dir/"
+exe="$readonly_dir/$name"
+ini="$readonly_dir/punkte.ini"
+printf '%b' '[Form2]\r\nPoints=8\r\n' >"$ini"
+[[ $(id -u) -eq 0 ]] && chown 65534:65534 "$ini"
+chmod 555 "$readonly_dir"
+run_once TERM 0 "${as_user[@]}"
+expect_ini '[Form2]\r\nPoints=8\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nGitter=0\r\nUnterdruk=0\r\n\r\n'
+chmod 755 "$readonly_dir"
+rm "$ini"
+chmod 555 "$readonly_dir"
+run_once key 0 "${as_user[@]}"
+[[ -e $ini ]] && fail "punkte.ini was written beside the program in a read-only folder"
+expect_file "$designed" "$user_home/cfg/molekuele/punkte.ini"
+echo "e2e: from a read-only folder, punkte.ini was written in place, or else in \$XDG_CONFIG_HOME/molekuele/"

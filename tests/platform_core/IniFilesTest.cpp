@@ -2,6 +2,8 @@
 
 #include "platform/core/Errors.h"
 
+#include "ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,10 @@
 #include <iterator>
 #include <string>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,13 +188,261 @@ TEST_F(IniFileTest, ReplaceKeepsPermissionsAndLeavesNoTemporaryFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// Read by an ordinary user: the super-user reads every file.
 TEST_F(IniFileTest, UnreadableExistingFileRaises)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     WriteRaw("[A]\r\n");
     fs::permissions(path, fs::perms::none, fs::perm_options::replace);
-    EXPECT_THROW(TMemIniFile ini(path), EInOutError);
+    EXPECT_EQ(RunInChild(
+                  [&] {
+                      TMemIniFile ini(path);
+                      return std::string("read");
+                  },
+                  ChildUser::Unprivileged),
+              "exception: Datei " + path + " kann nicht geöffnet werden: " + std::strerror(EACCES));
+}
+
+// Line ends of every kind are read (the file is written back with CR LF), a byte-order
+// mark at the start hides no section and stays, and nothing but the changed value moves.
+TEST_F(IniFileTest, ReadsEveryLineEndAndAByteOrderMark)
+{
+    struct Case {
+        const char* name;
+        std::string raw;
+        std::string rewritten;  // after Points := 501 in Form2
+    } cases[] = {
+        {"CR alone", "[Form2]\rKFaktor=12.5\rPoints=500\r\r[Other]\rkeep=me\r",
+         "[Form2]\r\nKFaktor=12.5\r\nPoints=501\r\n\r\n[Other]\r\nkeep=me\r\n\r\n"},
+        {"LF", "[Form2]\nKFaktor=12.5\nPoints=500\n\n[Other]\nkeep=me",
+         "[Form2]\r\nKFaktor=12.5\r\nPoints=501\r\n\r\n[Other]\r\nkeep=me\r\n\r\n"},
+        {"CR LF", "[Form2]\r\nKFaktor=12.5\r\nPoints=500\r\n\r\n[Other]\r\nkeep=me\r\n\r\n",
+         "[Form2]\r\nKFaktor=12.5\r\nPoints=501\r\n\r\n[Other]\r\nkeep=me\r\n\r\n"},
+        {"mixed", "[Form2]\r\nKFaktor=12.5\rPoints=500\n[Other]\r\rkeep=me\n\r",
+         "[Form2]\r\nKFaktor=12.5\r\nPoints=501\r\n\r\n[Other]\r\nkeep=me\r\n\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[Form2]\r\nKFaktor=12.5\r\nPoints=500\r\n[Other]\r\nkeep=me\r\n",
+         "\xEF\xBB\xBF[Form2]\r\nKFaktor=12.5\r\nPoints=501\r\n\r\n[Other]\r\nkeep=me\r\n\r\n"},
+        {"byte-order mark, CR alone", "\xEF\xBB\xBF[Form2]\rKFaktor=12.5\rPoints=500\r[Other]\rkeep=me",
+         "\xEF\xBB\xBF[Form2]\r\nKFaktor=12.5\r\nPoints=501\r\n\r\n[Other]\r\nkeep=me\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(c.raw);
+        TMemIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("Form2", "KFaktor", "d"), "12.5");
+        EXPECT_EQ(ini.ReadInteger("Form2", "Points", -1), 500);
+        EXPECT_EQ(ini.ReadString("Other", "keep", "d"), "me");
+        ini.WriteInteger("Form2", "Points", 501);
+        ini.UpdateFile();
+        EXPECT_EQ(ReadRaw(), c.rewritten);
+    }
+}
+
+// A big file reads back whole, in its order, with every name found in any letter case;
+// the index must agree with the lists it stands beside (first of equal keys, merged
+// sections, keys written later). Big enough to show the index at work, small enough that
+// a look-up by scanning still ends within seconds.
+TEST_F(IniFileTest, BigFileKeepsOrderAndFindsEveryName)
+{
+    constexpr int Count = 20000;
+    std::string raw;
+    for (int i = 0; i < Count; ++i)
+        raw += "[Sec" + std::to_string(i) + "]\r\nKey=" + std::to_string(i) + "\r\n\r\n";
+    raw += "[Many]\r\n";
+    for (int i = 0; i < Count; ++i)
+        raw += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    raw += "\r\n";
+    WriteRaw(raw);
+    TMemIniFile ini(path);
+    int wrong = 0;
+    for (int i = 0; i < Count; ++i) {
+        const std::string n = std::to_string(i);
+        wrong += ini.ReadInteger(std::string("SEC").append(n), "kEY", -1) != i;
+        wrong += ini.ReadInteger("many", std::string("K").append(n), -1) != i;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ini.Text(), raw);
+
+    ini.WriteString("sec5", "KEY", "new");  // in place, in the new letter case
+    ini.WriteString("Sec5", "extra", "x");  // appended to its section
+    ini.WriteString("Late", "a", "1");      // a new section at the end
+    EXPECT_EQ(ini.ReadString("Sec5", "key", "d"), "new");
+    EXPECT_EQ(ini.ReadString("LATE", "A", "d"), "1");
+    const std::string text = ini.Text();
+    EXPECT_NE(text.find("[Sec5]\r\nKEY=new\r\nextra=x\r\n\r\n[Sec6]"), std::string::npos);
+    const std::string last = "[Late]\r\na=1\r\n\r\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+TEST_F(IniFileTest, RepeatedNamesFindTheFirstAndMergeSections)
+{
+    WriteRaw("[A]\r\nk=1\r\nK=2\r\n[B]\r\nx=0\r\n[a]\r\nj=3\r\n");
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("A", "k", "d"), "1");
+    EXPECT_EQ(ini.ReadString("A", "j", "d"), "3");
+    ini.WriteString("a", "K", "9");
+    EXPECT_EQ(ini.Text(), "[A]\r\nK=9\r\nK=2\r\nj=3\r\n\r\n[B]\r\nx=0\r\n\r\n");
+}
+
+// What a user may or may not write, checked as an ordinary user (the super-user ignores
+// file modes, so the child process drops to one) and, for the no-write-bit rule, as the
+// super-user too.
+TEST_F(IniFileTest, WritesOnlyWhatTheUserMayWrite)
+{
+    const std::string old = "[Form2]\r\nPoints=500\r\n\r\n";
+    const std::string fresh = "[Form2]\r\nPoints=501\r\n\r\n";
+    struct Case {
+        const char* name;
+        bool file;           // punkte.ini exists before the save
+        mode_t fileMode;
+        bool fileOwnedByUser;
+        mode_t folderMode;   // the folder belongs to the user
+        ChildUser user;
+        const char* outcome; // "ok", or the start of the error after the file name
+        bool sameInode;      // written in place rather than replaced
+    } cases[] = {
+        {"writable file, writable folder", true, 0640, true, 0755, ChildUser::Unprivileged, "ok", false},
+        {"no file, writable folder", false, 0, true, 0755, ChildUser::Unprivileged, "ok", false},
+        {"read-only file", true, 0444, true, 0755, ChildUser::Unprivileged,
+         " kann nicht geschrieben werden: ", false},
+        {"file with no write bit, super-user", true, 0444, true, 0755, ChildUser::Same,
+         " kann nicht geschrieben werden: ", false},
+        {"someone else's file", true, 0644, false, 0755, ChildUser::Unprivileged,
+         " kann nicht geschrieben werden: ", false},
+        {"writable file, read-only folder", true, 0640, true, 0555, ChildUser::Unprivileged, "ok", true},
+        {"no file, read-only folder", false, 0, true, 0555, ChildUser::Unprivileged,
+         " kann nicht erstellt werden: ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uid_t uid = ChildUid(c.user);
+        const gid_t gid = ChildGid(c.user);
+        if (!c.fileOwnedByUser && geteuid() != 0)
+            continue;  // needs a file of another user
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove(path);
+        ASSERT_EQ(chown(dir.c_str(), uid, gid), 0);
+        ino_t inode = 0;
+        if (c.file) {
+            WriteRaw(old);
+            ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
+            ASSERT_EQ(chown(path.c_str(), c.fileOwnedByUser ? uid : 0, c.fileOwnedByUser ? gid : 0), 0);
+            struct stat st {};
+            stat(path.c_str(), &st);
+            inode = st.st_ino;
+        }
+        ASSERT_EQ(chmod(dir.c_str(), c.folderMode), 0);
+        const std::string result = RunInChild(
+            [&] {
+                TMemIniFile ini(path);
+                ini.WriteInteger("Form2", "Points", 501);
+                ini.UpdateFile();
+                return std::string("ok");
+            },
+            c.user);
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        if (std::string(c.outcome) == "ok") {
+            EXPECT_EQ(result, "ok");
+            EXPECT_EQ(ReadRaw(), fresh);
+            if (c.file) {
+                struct stat st {};
+                stat(path.c_str(), &st);
+                EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+                EXPECT_EQ(st.st_ino == inode, c.sameInode);
+            }
+        } else {
+            const std::string start = "exception: Datei " + path + c.outcome;
+            EXPECT_EQ(result.substr(0, start.size()), start) << result;
+            EXPECT_EQ(fs::exists(path) ? ReadRaw() : "", c.file ? old : "");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), fs::exists(path) ? 1 : 0)
+            << "a temporary file was left";
+    }
+}
+
+// A link named punkte.ini stays a link; what it points to gets the content, even when
+// that file does not exist yet.
+TEST_F(IniFileTest, WritesThroughSymbolicLinks)
+{
+    struct Case {
+        const char* name;
+        std::string linkTo;   // relative to the test folder unless absolute
+        bool targetExists;
+        const char* target;   // the file that must hold the content, in the test folder
+    } cases[] = {
+        {"absolute link", "", true, "real.ini"},
+        {"relative link", "real.ini", true, "real.ini"},
+        {"link to a link", "second", true, "real.ini"},
+        {"link to a missing file", "real.ini", false, "real.ini"},
+        {"link into a subfolder", "sub/real.ini", true, "sub/real.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        const fs::path target = dir / c.target;
+        if (c.targetExists)
+            std::ofstream(target, std::ios::binary) << "[A]\r\nx=1\r\n";
+        if (std::string(c.name) == "link to a link")
+            fs::create_symlink("real.ini", dir / "second");
+        fs::create_symlink(c.linkTo.empty() ? target : fs::path(c.linkTo), path);
+        TMemIniFile ini(path);
+        ini.WriteString("B", "y", "2");
+        ini.UpdateFile();
+        EXPECT_TRUE(fs::is_symlink(path));
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  c.targetExists ? "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n\r\n" : "[B]\r\ny=2\r\n\r\n");
+    }
+}
+
+// A folder, a named pipe or a device under the file's name is refused with a message
+// naming the file, both when reading and when writing, and nothing waits on it. The
+// children run as an ordinary user: a faulty write through the link to /dev/null must
+// not be able to replace the system's device.
+TEST_F(IniFileTest, RefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    struct Case {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"folder", "ist ein Ordner, keine Datei"},
+        {"named pipe", "ist eine benannte Pipe, keine Datei"},
+        {"device /dev/null", "ist ein Gerät, keine Datei"},
+    };
+    const auto make = [&](const std::string& kind) {
+        fs::remove_all(path);
+        if (kind == "folder")
+            fs::create_directory(path);
+        else if (kind == "named pipe")
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        else
+            fs::create_symlink(kind.substr(std::string("device ").size()), path);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.name);
+        EXPECT_EQ(RunInChild(
+                      [&] {
+                          TMemIniFile ini(path);
+                          return std::string("read");
+                      },
+                      ChildUser::Unprivileged),
+                  "exception: Datei " + path + " kann nicht geöffnet werden: " + c.reason);
+
+        fs::remove_all(path);
+        TMemIniFile ini(path);
+        ini.WriteString("A", "x", "1");
+        make(c.name);
+        EXPECT_EQ(RunInChild(
+                      [&] {
+                          ini.UpdateFile();
+                          return std::string("written");
+                      },
+                      ChildUser::Unprivileged),
+                  "exception: Datei " + path + " kann nicht geschrieben werden: " + c.reason);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "a temporary file was left";
+    }
 }
 
 }  // namespace
