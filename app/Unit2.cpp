@@ -6,10 +6,17 @@
 #include "platform/ui/MessageDialog.h"
 #include "sim/Particles.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 TForm2* Form2 = nullptr;
 
@@ -41,6 +48,60 @@ void ScaleToScreen(TForm* Form)
     Form->move(s(Form->x()), s(Form->y()));
 }
 
+// The widest value a field is expected to show whole: sign, three digits and four
+// decimals.
+const char* const WidestValue = "-100.0000";
+
+// The room for text inside a line edit: its contents less the margin QLineEdit keeps
+// on either side of the text.
+int TextRoom(const QLineEdit* Edit)
+{
+    constexpr int LineEditMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(Edit);
+    option.rect = Edit->rect();
+    option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit);
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
+    const QMargins margins = Edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * LineEditMargin;
+}
+
+bool Fits(const QFont& Font, const std::vector<std::pair<TLabel*, TEdit*>>& Rows, int Gap)
+{
+    const QFontMetrics metrics(Font);
+    for (const auto& [label, edit] : Rows) {
+        if (label->x() + metrics.horizontalAdvance(label->text()) + Gap > edit->x())
+            return false;
+        if (metrics.horizontalAdvance(QString::fromLatin1(WidestValue)) > TextRoom(edit))
+            return false;
+        if (metrics.height() > edit->height() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth))
+            return false;
+    }
+    return true;
+}
+
+// The layout was made for a font of 18 pixels whose captions fit their places; the
+// face here is whatever the desktop gives, usually wider. Keep the places and take
+// the largest size up to the designed one at which every label ends a gap before its
+// field, every field shows a value like -100.0000 whole and its text's height fits.
+void FitFontToLayout(TForm2* Form)
+{
+    const std::vector<std::pair<TLabel*, TEdit*>> rows{
+        {Form->Label2, Form->KFaktor}, {Form->Label3, Form->rfaktor},
+        {Form->Label4, Form->Reibung}, {Form->Label5, Form->Points}};
+    // As much room after the longest caption as the labels have before them.
+    const int gap = Form->Label2->x();
+    QFont font = Form->font();
+    const int designed = font.pixelSize();
+    for (int size = designed; size >= 6; --size) {
+        font.setPixelSize(size);
+        if (Fits(font, rows, gap))
+            break;
+    }
+    Form->setFont(font);
+}
+
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner)
@@ -63,6 +124,7 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner)
     Gitter = Find<TCheckBox>(this, "Gitter");
     Unterdruk = Find<TCheckBox>(this, "Unterdruk");
     ScaleToScreen(this);
+    FitFontToLayout(this);
 }
 
 void TForm2::PointsChange(TObject*)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -56,12 +58,31 @@ QStyle::StandardPixmap IconOf(TMsgDlgType Type)
     }
 }
 
-// Escape and the close box end the dialog with this result.
+// Escape and the close box end the dialog with this result. A button's underlined letter
+// answers the dialog when typed alone, as with Alt: a message box has no text field
+// that could take the letter.
 class TMessageDialog : public QDialog {
 public:
     using QDialog::QDialog;
     int EscapeResult = mrCancel;
     void reject() override { done(EscapeResult); }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const Qt::KeyboardModifiers others = Event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (others == Qt::NoModifier && !Event->text().isEmpty()) {
+            const QKeySequence typed(Event->key());
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+                if (!mnemonic.isEmpty() && mnemonic[0].key() == typed[0].key()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(Event);
+    }
 };
 
 }  // namespace

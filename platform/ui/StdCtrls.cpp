@@ -27,7 +27,12 @@ void TCustomEdit::Change()
 TEdit::TEdit(TComponent* AOwner) : QLineEdit(nullptr), TCustomEdit(AOwner, this)
 {
     setGeometry(0, 0, 121, 21);
-    connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { Change(); }); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // A text set while the user is elsewhere shows from its first character.
+        if (!hasFocus())
+            ShowStart();
+        Guarded([this] { Change(); });
+    });
 }
 
 TEdit::~TEdit()
@@ -56,6 +61,14 @@ void TEdit::focusOutEvent(QFocusEvent* Event)
     if (Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason)
         return;
     Guarded([this] { DoExit(); });
+    ShowStart();
+}
+
+void TEdit::ShowStart()
+{
+    // QLineEdit scrolls to keep the cursor in view: with the cursor at the start, a text
+    // wider than the field shows its sign and leading digits, not its tail.
+    setCursorPosition(0);
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* Event)

@@ -34,6 +34,8 @@ protected:
     virtual void Change();
 };
 
+// An edit without the focus shows the start of its text: after the text is set from
+// code and when the focus leaves it. While it has the focus it is a plain line edit.
 class TEdit : public QLineEdit, public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner);
@@ -48,4 +50,7 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+
+private:
+    void ShowStart();
 };

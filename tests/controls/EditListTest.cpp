@@ -168,6 +168,8 @@ TEST_F(FocusFixture, TypingAndLeavingAnItemFireTheListsEventsOnce)
     list->Onchange = [&](TObject* s) { changes.push_back(s); };
     list->OnExit = [&](TObject* s) { exits.push_back(s); };
     Enter(list->Items(1));
+    // The item shows the start of its text until the user moves the cursor.
+    QTest::keyClick(list->Items(1), Qt::Key_End);
     QTest::keyClicks(list->Items(1), "7");
     EXPECT_EQ(changes, (std::vector<TObject*>{list}));
     Leave();

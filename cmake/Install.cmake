@@ -1,0 +1,71 @@
+# Installing the program like a desktop program, and the Debian package made from it.
+#   cmake --install build/release --prefix /some/where
+#   cd build/release && cpack -G DEB
+# installs (or packs) bin/molekuele, bin/molekuele-sim, the desktop entry, the icon in
+# the hicolor theme and the runner's manual page.
+
+include(GNUInstallDirs)
+
+install(TARGETS molekuele molekuele-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The desktop entry is named as the main window is titled.
+file(STRINGS ${PROJECT_SOURCE_DIR}/app/Unit1.cpp caption_line ENCODING UTF-8 REGEX "SetCaption\\(\"[^\"]+\"\\)")
+if(NOT caption_line MATCHES "SetCaption\\(\"([^\"]+)\"\\)")
+  message(FATAL_ERROR "The main window's title was not found in app/Unit1.cpp")
+endif()
+set(MOLEKUELE_TITLE "${CMAKE_MATCH_1}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/molekuele.desktop.in
+               ${PROJECT_BINARY_DIR}/packaging/molekuele.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/molekuele.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The icon, drawn from the particle pictures at build time.
+add_executable(molekuele-icon ${PROJECT_SOURCE_DIR}/packaging/MakeIcon.cpp)
+target_include_directories(molekuele-icon PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(molekuele-icon PRIVATE molekuele_ui Qt6::Gui)
+set(MOLEKUELE_ICON_SIZES 16 32 48 64 128 256)
+set(icon_dir ${PROJECT_BINARY_DIR}/packaging/icons)
+set(icon_files ${icon_dir}/molekuele.svg)
+foreach(size ${MOLEKUELE_ICON_SIZES})
+  list(APPEND icon_files ${icon_dir}/${size}/molekuele.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+                   COMMAND molekuele-icon ${icon_dir} ${MOLEKUELE_ICON_SIZES}
+                   DEPENDS molekuele-icon
+                   COMMENT "Drawing the icon")
+add_custom_target(molekuele_icons ALL DEPENDS ${icon_files})
+foreach(size ${MOLEKUELE_ICON_SIZES})
+  install(FILES ${icon_dir}/${size}/molekuele.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_dir}/molekuele.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The runner's manual page, compressed as Debian keeps them.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz
+                   COMMAND ${GZIP_PROGRAM} -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/molekuele-sim.1
+                           > ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/molekuele-sim.1
+                   COMMENT "Compressing the runner's manual page")
+add_custom_target(molekuele_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package: what it depends on is read off the installed programs by
+# dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME molekuele)
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VENDOR "molekuele")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "particle cloud simulation with a live parameter window")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A cloud of up to 200 000 particles that push one another apart, fall towards the\n"
+    "centre, lose speed to friction and bounce off the edges, drawn live and steered\n"
+    "from a small parameter window. Includes molekuele-sim, which runs the same cloud\n"
+    "without a window.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "molekuele developers <molekuele@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
