@@ -152,11 +152,14 @@ TEST_F(FilutilTest, NoGenerationReplacesTheFileItProtects)
         }
         ASSERT_TRUE(folder.Exists(c.backups[0])) << c.name << " " << c.backups[0];
         EXPECT_EQ(folder.Read(c.backups[0]), "run 2") << c.name;
-        if (c.backups.size() > 1)
+        if (c.backups.size() > 1) {
             EXPECT_EQ(folder.Read(c.backups[1]), "run 1") << c.name;
-        for (const char* other : {"table.dat", "x.ba0", "x.ba1", "x.bak", ".bak", ".ba0"})
-            if (std::string(other) != c.name)
+        }
+        for (const char* other : {"table.dat", "x.ba0", "x.ba1", "x.bak", ".bak", ".ba0"}) {
+            if (std::string(other) != c.name) {
                 EXPECT_EQ(folder.Read(other), other) << c.name << " touched " << other;
+            }
+        }
     }
 }
 

@@ -134,7 +134,7 @@ TEST_P(UnitKinds, EveryEditReadsTheValueWrittenWithTheUnit)
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitKinds,
                          ::testing::Values(UnitCase{" mm", "2.0 mm"}, UnitCase{" \xB5m", "2.0 \xB5m"},
-                                           UnitCase{"\xB0C", "2.0\xB0C"}, UnitCase{" \xC2\xB5m", "2.0 \xC2\xB5m"},
+                                           UnitCase{"\xB0" "C", "2.0\xB0" "C"}, UnitCase{" \xC2\xB5m", "2.0 \xC2\xB5m"},
                                            UnitCase{" mm ", "2.0 mm "}, UnitCase{" \xB5m\t", "2.0 \xB5m\t"},
                                            UnitCase{" \x80", "2.0 \x80"}, UnitCase{" \x81\x8D\x8F\x90\x9D", "2.0 \x81\x8D\x8F\x90\x9D"}));
 
