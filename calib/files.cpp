@@ -150,6 +150,7 @@ bool TTableFile::LoadTable(const std::string& name)
     } catch (...) {
         // The error goes on to the caller; the file does not stay open behind it.
         OpenMode = 0;
+        Status = StatusReadFailed;
         try {
             File.Close();
         } catch (...) {
@@ -157,8 +158,11 @@ bool TTableFile::LoadTable(const std::string& name)
         throw;
     }
     Close();
-    if (!read)
+    if (!read) {
+        // Allocate may have set Status 0 before the structure ended early.
+        Status = StatusReadFailed;
         return false;
+    }
     Status = PointCount == MaxPoints ? StatusTruncated : StatusOk;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/TextFile.h"
 #include "platform/ui/Dialogs_OpenFile.h"
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/TextCoding.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -108,7 +109,7 @@ void TLinEdit::SelectFile(std::string& Name)
     dialog->Filter = "*.dat|*.dat|*.*|*.*";
     dialog->FilterIndex = 1;
     dialog->FileName = Name;
-    dialog->InitialDir = FEditorDefPath ? QCoreApplication::applicationDirPath().toStdString() : current;
+    dialog->InitialDir = FEditorDefPath ? FromQString(QCoreApplication::applicationDirPath()) : current;
     if (dialog->Execute())
         Name = dialog->FileName;
     Name = RelativeInside(Name, current);
@@ -117,9 +118,14 @@ void TLinEdit::SelectFile(std::string& Name)
 void TLinEdit::EditFile(const std::string& Name)
 {
     const std::vector<std::string> lines = FileExists(Name) ? ReadTextLines(Name) : TableTemplate;
+    // One coding for the whole file, so that a changed line is written as the others are.
+    TTextCoding coding = TTextCoding::Utf8;
+    for (const std::string& line : lines)
+        if (CodingOf(line) != TTextCoding::Utf8)
+            coding = TTextCoding::Windows1252;
 
     QDialog window(this);
-    window.setWindowTitle(QString::fromStdString(Name));
+    window.setWindowTitle(ToQString(Name));
     QFont font(QStringLiteral("Courier New"), 10);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -134,8 +140,11 @@ void TLinEdit::EditFile(const std::string& Name)
     // Every line with its end, so that saving gives back exactly these lines.
     QString text;
     for (const std::string& line : lines)
-        text += QString::fromStdString(line) + QLatin1Char('\n');
+        text += ToQString(line, coding) + QLatin1Char('\n');
     memo->setPlainText(text);
+    // What the memo made of the lines: it also breaks lines at characters such as
+    // U+2029, which the file does not.
+    const QString shown = DocumentText(*memo->document());
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo);
@@ -147,12 +156,18 @@ void TLinEdit::EditFile(const std::string& Name)
     }
     window.exec();
 
+    const QString edited = DocumentText(*memo->document());
+    if (edited == shown) {
+        // Untouched: the lines go back byte for byte, only with CR LF ends.
+        WriteTextLines(Name, lines);
+        return;
+    }
     // The memo's lines as they stand; the end of the last line opens no further one.
-    QStringList edited = memo->toPlainText().split(QLatin1Char('\n'));
-    if (!edited.isEmpty() && edited.last().isEmpty())
-        edited.removeLast();
+    QStringList editedLines = edited.split(QLatin1Char('\n'));
+    if (!editedLines.isEmpty() && editedLines.last().isEmpty())
+        editedLines.removeLast();
     std::vector<std::string> result;
-    for (const QString& line : edited)
-        result.push_back(line.toStdString());
+    for (const QString& line : editedLines)
+        result.push_back(FromQString(line, coding));
     WriteTextLines(Name, result);
 }

@@ -32,7 +32,8 @@ std::uint32_t BinToCard(const std::string& Text);
 // Base-2 digits without leading zeros; "0" for 0.
 std::string CardToBin(std::uint32_t Value);
 // The trimmed text in front of the first occurrence of the unit; the text unchanged
-// for an empty unit, the trimmed text when the unit is missing or stands first.
+// for an empty unit, the trimmed text when the unit is missing or stands first. A
+// unit that ends in blanks is looked for without them, as the trimmed text shows it.
 std::string NumberPart(const std::string& Text, const std::string& Unit);
 std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High);
 
@@ -133,7 +134,8 @@ public:
     explicit TRealSpinEdit(TComponent* AOwner);
 
     double increment() const { return Fincrement; }
-    // Values below 1e-20 (zero and negative ones too) store 1.
+    // Values below 1e-20 (zero and negative ones too) store 1; a value that is not
+    // finite (NaN, either infinity) is no step at all and keeps the increment.
     void Setincrement(double Value);
     int spinwidth() const;
     // Keeps the up-down's right edge in place (its left edge at least 1).

@@ -80,7 +80,14 @@ std::string NumberPart(const std::string& Text, const std::string& Unit)
     if (Unit.empty())
         return Text;
     const std::string trimmed = Trim(Text);
-    const auto at = trimmed.find(Unit);
+    // A unit that ends in blanks stands at the end of a text without them, so it is
+    // looked for as the trimmed text shows it.
+    std::size_t unitEnd = Unit.size();
+    while (unitEnd > 0 && static_cast<unsigned char>(Unit[unitEnd - 1]) <= ' ')
+        --unitEnd;
+    const std::string_view unit =
+        unitEnd > 0 ? std::string_view(Unit).substr(0, unitEnd) : std::string_view(Unit);
+    const auto at = trimmed.find(unit);
     if (at == std::string::npos || at == 0)
         return trimmed;
     return Trim(trimmed.substr(0, at));

@@ -20,6 +20,8 @@ TRealSpinEdit::TRealSpinEdit(TComponent* AOwner) : TRealEdit(AOwner)
 
 void TRealSpinEdit::Setincrement(double Value)
 {
+    if (!std::isfinite(Value))
+        return;
     Fincrement = Value < 1e-20 ? 1 : Value;
 }
 

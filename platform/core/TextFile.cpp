@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +20,35 @@ std::string ErrorText(int err)
     return err != 0 ? std::string(std::strerror(err)) : std::string("unbekannter Fehler");
 }
 
+// Opens a regular file only. A folder (EISDIR), a device or a named pipe (EIO) is
+// refused before anything is read or written: opening a pipe would wait for a
+// writer, and a device such as /dev/zero never ends. Null with errno set on refusal.
+std::FILE* OpenRegularFile(const std::string& name, int flags, const char* mode)
+{
+    // Without O_NONBLOCK the open of a named pipe itself waits.
+    const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    int err = 0;
+    if (fstat(fd, &info) != 0)
+        err = errno;
+    else if (S_ISDIR(info.st_mode))
+        err = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        err = EIO;
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        err = errno;
+    std::FILE* handle = err == 0 ? fdopen(fd, mode) : nullptr;
+    if (!handle) {
+        if (err == 0)
+            err = errno;
+        ::close(fd);
+        errno = err;
+    }
+    return handle;
+}
+
 }  // namespace
 
 TTextFile::~TTextFile()
@@ -26,22 +57,16 @@ TTextFile::~TTextFile()
         std::fclose(FHandle);
 }
 
-bool TTextFile::Open(const std::string& name, const char* mode, bool writing)
+bool TTextFile::Open(const std::string& name, int flags, const char* mode, bool writing)
 {
     Close();
     if (name.empty())
         return false;
     if (writing && FileIsReadOnly(name))
         return false;
-    std::FILE* handle = std::fopen(name.c_str(), mode);
+    std::FILE* handle = OpenRegularFile(name, flags, mode);
     if (!handle)
         return false;
-    // A folder opens for reading on some systems; it is no text file.
-    struct stat info {};
-    if (fstat(fileno(handle), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(handle);
-        return false;
-    }
     FHandle = handle;
     FName = name;
     FWriting = writing;
@@ -50,19 +75,19 @@ bool TTextFile::Open(const std::string& name, const char* mode, bool writing)
 
 bool TTextFile::OpenRead(const std::string& name)
 {
-    return Open(name, "rb", false);
+    return Open(name, O_RDONLY, "rb", false);
 }
 
 bool TTextFile::OpenWrite(const std::string& name)
 {
-    return Open(name, "wb", true);
+    return Open(name, O_WRONLY | O_CREAT | O_TRUNC, "wb", true);
 }
 
 bool TTextFile::OpenAppend(const std::string& name)
 {
     if (!FileExists(name))
         return false;
-    return Open(name, "ab", true);
+    return Open(name, O_WRONLY | O_CREAT | O_APPEND, "ab", true);
 }
 
 void TTextFile::Fail(const char* what)
@@ -163,14 +188,10 @@ void WriteTextLines(const std::string& name, const std::vector<std::string>& lin
 std::vector<std::string> ReadTextLines(const std::string& name)
 {
     std::vector<std::string> lines;
-    std::FILE* handle = name.empty() ? nullptr : std::fopen(name.c_str(), "rb");
-    struct stat info {};
-    if (!handle || fstat(fileno(handle), &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int err = handle ? EISDIR : errno;
-        if (handle)
-            std::fclose(handle);
-        throw EInOutError("Datei \"" + name + "\" kann nicht geöffnet werden: " + ErrorText(err));
-    }
+    errno = ENOENT;
+    std::FILE* handle = name.empty() ? nullptr : OpenRegularFile(name, O_RDONLY, "rb");
+    if (!handle)
+        throw EInOutError("Datei \"" + name + "\" kann nicht geöffnet werden: " + ErrorText(errno));
     std::string line;
     bool open = false;  // a line has begun that no ending closed yet
     for (int c = std::getc(handle); c != EOF; c = std::getc(handle)) {

@@ -7,6 +7,8 @@
 // rest of it is skipped. Eof() is true when nothing remains, so a line read while
 // Eof() turns true afterwards is the file's last line.
 //
+// Only regular files open: a folder, a device or a named pipe is refused, so that no
+// open waits for a writer and no read runs for ever.
 // Opening reports a refusal through its result. Once the file is open, a failing
 // read, write, rewind or close raises EInOutError.
 
@@ -49,7 +51,7 @@ public:
     void Close();
 
 private:
-    bool Open(const std::string& name, const char* mode, bool writing);
+    bool Open(const std::string& name, int flags, const char* mode, bool writing);
     int Peek();
     [[noreturn]] void Fail(const char* what);
 
@@ -60,7 +62,7 @@ private:
 
 // The lines of a whole file for showing or editing: a line ends at CR LF, CR or LF;
 // an ending at the very end adds no empty line. Raises EInOutError when the file
-// cannot be read.
+// cannot be read or is no regular file.
 std::vector<std::string> ReadTextLines(const std::string& name);
 
 // Writes the lines to the file, each ended by carriage return and line feed,

@@ -4,6 +4,7 @@
 // (or one of its descendants) second, and hands its widget to TControl.
 
 #include "platform/ui/Classes.h"
+#include "platform/ui/TextCoding.h"
 
 #include <QWidget>
 
@@ -50,6 +51,11 @@ public:
 
     bool Focused() const { return FWidget->hasFocus(); }
     void SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+
+protected:
+    // The coding of the text or caption last set from code, in which the control's
+    // shown text is read back (TextCoding.h).
+    TShownText FShownText;
 
 private:
     QWidget* FWidget;

@@ -1,4 +1,5 @@
 #include "platform/ui/DXSurface.h"
+#include "platform/ui/TextCoding.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -77,12 +78,12 @@ void TDirectDrawSurfaceCanvas::TextOut(int X, int Y, const std::string& Text)
 {
     if (FSurface.IsEmpty())
         return;
-    QFont font(QString::fromStdString(Font.Name));
+    QFont font(ToQString(Font.Name));
     font.setPointSize(Font.Size);
     // Plain pixels without smoothing, so the same text gives the same pixels everywhere.
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
-    const QString text = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    const QString text = ToQString(Text);
 
     QPainter p(&FSurface.Image());
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -1,4 +1,5 @@
 #include "platform/ui/Dialogs_OpenFile.h"
+#include "platform/ui/TextCoding.h"
 
 #include "platform/ui/Controls.h"
 
@@ -13,7 +14,7 @@ TOpenDialog::TOpenDialog(TComponent* AOwner)
 
 QStringList OpenDialogNameFilters(const std::string& Filter)
 {
-    const QStringList parts = QString::fromStdString(Filter).split(QLatin1Char('|'));
+    const QStringList parts = ToQString(Filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -36,7 +37,7 @@ bool TOpenDialog::Execute()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!Title.empty())
-        dialog.setWindowTitle(QString::fromStdString(Title));
+        dialog.setWindowTitle(ToQString(Title));
 
     const QStringList filters = OpenDialogNameFilters(Filter);
     if (!filters.isEmpty()) {
@@ -44,16 +45,16 @@ bool TOpenDialog::Execute()
         if (FilterIndex >= 1 && FilterIndex <= filters.size())
             dialog.selectNameFilter(filters[FilterIndex - 1]);
     }
-    dialog.setDirectory(InitialDir.empty() ? QDir::currentPath() : QString::fromStdString(InitialDir));
+    dialog.setDirectory(InitialDir.empty() ? QDir::currentPath() : ToQString(InitialDir));
     if (!FileName.empty())
-        dialog.selectFile(QString::fromStdString(FileName));
+        dialog.selectFile(ToQString(FileName));
 
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return false;
-    FileName = QFileInfo(chosen.first()).absoluteFilePath().toStdString();
+    FileName = FromQString(QFileInfo(chosen.first()).absoluteFilePath());
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
     if (index >= 0)
         FilterIndex = index + 1;

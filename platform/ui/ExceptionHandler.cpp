@@ -1,4 +1,5 @@
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/TextCoding.h"
 
 #include "platform/core/Errors.h"
 
@@ -48,7 +49,7 @@ void ShowExceptionMessage(const std::string& Message)
     }
     QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromStdString(Message), QMessageBox::Ok, active);
+                    ToQString(Message), QMessageBox::Ok, active);
     box.exec();
     // The box took the activation; give it back so the focus lands where it was.
     if (active) {

@@ -17,8 +17,8 @@ public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
-    std::string Caption() const { return windowTitle().toStdString(); }
-    void SetCaption(const std::string& Value) { setWindowTitle(QString::fromStdString(Value)); }
+    std::string Caption() const { return FShownText.Read(windowTitle()); }
+    void SetCaption(const std::string& Value) { setWindowTitle(FShownText.Show(Value)); }
 
     void SetClientWidth(int Value) { resize(Value, height()); }
     void SetClientHeight(int Value) { resize(width(), Value); }

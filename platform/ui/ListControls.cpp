@@ -7,9 +7,17 @@
 
 namespace {
 
-QString Q(const std::string& s)
+// Each item's text is read back in the coding it was set in (TextCoding.h).
+constexpr int CodingRole = Qt::UserRole + 2;
+
+QVariant CodingData(std::string_view Bytes)
 {
-    return QString::fromStdString(s);
+    return static_cast<int>(CodingOf(Bytes));
+}
+
+TTextCoding CodingFrom(const QVariant& Data)
+{
+    return static_cast<TTextCoding>(Data.toInt());  // none set: Utf8
 }
 
 void CheckIndex(int Index, int Count)
@@ -36,13 +44,13 @@ TCustomMemo::~TCustomMemo()
 
 std::string TCustomMemo::Text() const
 {
-    return toPlainText().toStdString();
+    return FShownText.Read(DocumentText(*document()));
 }
 
 void TCustomMemo::SetText(const std::string& Value)
 {
-    const QString value = Q(Value);
-    if (value != toPlainText())
+    const QString value = FShownText.Show(Value);
+    if (value != DocumentText(*document()))
         setPlainText(value);
 }
 
@@ -117,12 +125,14 @@ TListBox::~TListBox()
 std::string TListBox::Item(int Index) const
 {
     CheckIndex(Index, count());
-    return item(Index)->text().toStdString();
+    const QListWidgetItem* it = item(Index);
+    return FromQString(it->text(), CodingFrom(it->data(CodingRole)));
 }
 
 void TListBox::ItemsAdd(const std::string& S)
 {
-    addItem(Q(S));
+    auto* it = new QListWidgetItem(ToQString(S), this);
+    it->setData(CodingRole, CodingData(S));
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner) : QComboBox(nullptr), TControl(AOwner, this)
@@ -143,26 +153,34 @@ TCustomComboBox::~TCustomComboBox()
 
 std::string TCustomComboBox::Text() const
 {
-    return currentText().toStdString();
+    // The selected item's text in its coding, or a text set or typed in the edit.
+    const QString shown = currentText();
+    const int index = currentIndex();
+    if (index >= 0 && itemText(index) == shown)
+        return FromQString(shown, CodingFrom(itemData(index, CodingRole)));
+    return FShownText.Read(shown);
 }
 
 void TCustomComboBox::SetText(const std::string& Value)
 {
     // Without an edit the shown text is always an item's: a text that names one selects it.
-    const int index = findText(Q(Value), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        setCurrentIndex(index);
+    for (int index = 0; index < count(); ++index)
+        if (Item(index) == Value) {
+            setCurrentIndex(index);
+            return;
+        }
 }
 
 std::string TCustomComboBox::Item(int Index) const
 {
     CheckIndex(Index, count());
-    return itemText(Index).toStdString();
+    return FromQString(itemText(Index), CodingFrom(itemData(Index, CodingRole)));
 }
 
 void TCustomComboBox::ItemsAdd(const std::string& S)
 {
-    addItem(Q(S));
+    addItem(ToQString(S));
+    setItemData(count() - 1, CodingData(S), CodingRole);
 }
 
 TComboBox::TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner)
@@ -173,7 +191,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner)
 
 void TComboBox::SetText(const std::string& Value)
 {
-    const QString value = Q(Value);
+    const QString value = FShownText.Show(Value);
     if (value != currentText())
         setEditText(value);
 }
@@ -200,7 +218,8 @@ QTreeWidgetItem* TListView::At(int Index) const
 int TListView::ItemsAdd(const std::string& Caption)
 {
     auto* item = new QTreeWidgetItem(this);
-    item->setText(0, Q(Caption));
+    item->setText(0, ToQString(Caption));
+    item->setData(0, CodingRole, CodingData(Caption));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
     item->setData(0, SubItemCountRole, 0);
@@ -209,7 +228,8 @@ int TListView::ItemsAdd(const std::string& Caption)
 
 std::string TListView::ItemCaption(int Index) const
 {
-    return At(Index)->text(0).toStdString();
+    const QTreeWidgetItem* item = At(Index);
+    return FromQString(item->text(0), CodingFrom(item->data(0, CodingRole)));
 }
 
 bool TListView::ItemChecked(int Index) const
@@ -231,7 +251,7 @@ std::string TListView::SubItem(int Index, int SubIndex) const
 {
     QTreeWidgetItem* item = At(Index);
     CheckIndex(SubIndex, item->data(0, SubItemCountRole).toInt());
-    return item->text(1 + SubIndex).toStdString();
+    return FromQString(item->text(1 + SubIndex), CodingFrom(item->data(1 + SubIndex, CodingRole)));
 }
 
 void TListView::SubItemsAdd(int Index, const std::string& S)
@@ -240,6 +260,7 @@ void TListView::SubItemsAdd(int Index, const std::string& S)
     const int k = item->data(0, SubItemCountRole).toInt();
     if (columnCount() < k + 2)
         setColumnCount(k + 2);
-    item->setText(1 + k, Q(S));
+    item->setText(1 + k, ToQString(S));
+    item->setData(1 + k, CodingRole, CodingData(S));
     item->setData(0, SubItemCountRole, k + 1);
 }

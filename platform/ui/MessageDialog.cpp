@@ -1,4 +1,5 @@
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TextCoding.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType,
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 
-    auto* text = new QLabel(QString::fromStdString(Msg));
+    auto* text = new QLabel(ToQString(Msg));
     text->setObjectName("Message");
     auto* row = new QHBoxLayout;
     if (DlgType != TMsgDlgType::mtCustom) {
@@ -115,7 +116,7 @@ QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType,
     for (const TButtonInfo& info : ButtonInfos) {
         if (!has(info.Button))
             continue;
-        auto* button = new QPushButton(QString::fromUtf8(info.Caption));
+        auto* button = new QPushButton(ToQString(info.Caption));
         button->setAutoDefault(false);
         const int result = info.Result;
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, result] { dialog->done(result); });

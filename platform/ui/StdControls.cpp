@@ -3,15 +3,6 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/ExceptionHandler.h"
 
-namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-}  // namespace
-
 TLabel::TLabel(TComponent* AOwner) : QLabel(nullptr), TControl(AOwner, this)
 {
     setGeometry(0, 0, 65, 17);
@@ -24,12 +15,12 @@ TLabel::~TLabel()
 
 std::string TLabel::Caption() const
 {
-    return text().toStdString();
+    return FShownText.Read(text());
 }
 
 void TLabel::SetCaption(const std::string& Value)
 {
-    setText(Q(Value));
+    setText(FShownText.Show(Value));
 }
 
 TButton::TButton(TComponent* AOwner) : QPushButton(nullptr), TControl(AOwner, this)
@@ -50,12 +41,12 @@ TButton::~TButton()
 
 std::string TButton::Caption() const
 {
-    return text().toStdString();
+    return FShownText.Read(text());
 }
 
 void TButton::SetCaption(const std::string& Value)
 {
-    setText(Q(Value));
+    setText(FShownText.Show(Value));
 }
 
 void TButton::Click()
@@ -81,12 +72,12 @@ TCheckBox::~TCheckBox()
 
 std::string TCheckBox::Caption() const
 {
-    return text().toStdString();
+    return FShownText.Read(text());
 }
 
 void TCheckBox::SetCaption(const std::string& Value)
 {
-    setText(Q(Value));
+    setText(FShownText.Show(Value));
 }
 
 TRadioButton::TRadioButton(TComponent* AOwner) : QRadioButton(nullptr), TControl(AOwner, this)
@@ -109,12 +100,12 @@ TRadioButton::~TRadioButton()
 
 std::string TRadioButton::Caption() const
 {
-    return text().toStdString();
+    return FShownText.Read(text());
 }
 
 void TRadioButton::SetCaption(const std::string& Value)
 {
-    setText(Q(Value));
+    setText(FShownText.Show(Value));
 }
 
 TScrollBar::TScrollBar(TComponent* AOwner) : QScrollBar(Qt::Horizontal, nullptr), TControl(AOwner, this)

@@ -42,12 +42,12 @@ TEdit::~TEdit()
 
 std::string TEdit::Text() const
 {
-    return text().toStdString();
+    return FShownText.Read(text());
 }
 
 void TEdit::SetText(const std::string& Value)
 {
-    const QString value = QString::fromStdString(Value);
+    const QString value = FShownText.Show(Value);
     if (value != text())
         setText(value);
 }

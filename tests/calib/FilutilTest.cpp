@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ChangeFileExtTest, ReplacesFromTheLastDotOfTheFileName)
@@ -18,6 +21,10 @@ TEST(ChangeFileExtTest, ReplacesFromTheLastDotOfTheFileName)
         {"dir.d/table", "dir.d/table.bak"},
         {"dir.d/table.dat", "dir.d/table.bak"},
         {"/tmp/x.", "/tmp/x.bak"},
+        {".profile", ".profile.bak"},
+        {"dir.d/.hidden", "dir.d/.hidden.bak"},
+        {".profile.dat", ".profile.bak"},
+        {"..x", "..bak"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChangeFileExt(c.name, ".bak"), c.result) << c.name;
@@ -113,6 +120,57 @@ TEST_F(FilutilTest, NumberedGenerationsShiftUpAndDropTheOldest)
     EXPECT_EQ(dir.Read("table.ba3"), "run 2");
     EXPECT_FALSE(dir.Exists("table.ba4"));
     EXPECT_FALSE(dir.Exists("table.bak"));
+}
+
+// A file that already carries the extension of one of its own generations is backed
+// up under its whole name with that extension, so that no generation replaces or
+// deletes it; a name whose only dot comes first has no extension to replace.
+TEST_F(FilutilTest, NoGenerationReplacesTheFileItProtects)
+{
+    struct Case {
+        const char* name;
+        int generations;
+        std::vector<const char*> backups;  // newest first, after two runs
+    } const cases[] = {
+        {"table.bak", 1, {"table.bak.bak"}},
+        {"x.ba3", 3, {"x.ba3.ba0", "x.ba3.ba1"}},
+        {"x.ba0", 2, {"x.ba0.ba0", "x.ba0.ba1"}},
+        {"x.ba9", 20, {"x.ba9.ba0", "x.ba9.ba1"}},
+        {".profile", 1, {".profile.bak"}},
+        {".profile", 3, {".profile.ba0", ".profile.ba1"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        // Files beside it that look like its generations stay untouched.
+        for (const char* other : {"table.dat", "x.ba0", "x.ba1", "x.bak", ".bak", ".ba0"})
+            if (std::string(other) != c.name)
+                folder.Write(other, other);
+        for (const char* run : {"run 1", "run 2"}) {
+            folder.Write(c.name, run);
+            EXPECT_TRUE(BackupFile(folder.File(c.name), c.generations)) << c.name;
+            EXPECT_FALSE(folder.Exists(c.name)) << c.name;
+        }
+        ASSERT_TRUE(folder.Exists(c.backups[0])) << c.name << " " << c.backups[0];
+        EXPECT_EQ(folder.Read(c.backups[0]), "run 2") << c.name;
+        if (c.backups.size() > 1) {
+            EXPECT_EQ(folder.Read(c.backups[1]), "run 1") << c.name;
+        }
+        for (const char* other : {"table.dat", "x.ba0", "x.ba1", "x.bak", ".bak", ".ba0"}) {
+            if (std::string(other) != c.name) {
+                EXPECT_EQ(folder.Read(other), other) << c.name << " touched " << other;
+            }
+        }
+    }
+}
+
+TEST_F(FilutilTest, TwoDotFilesKeepTheirOwnBackups)
+{
+    dir.Write(".profile", "profile");
+    dir.Write(".hidden", "hidden");
+    ASSERT_TRUE(BackupFile(F(".profile"), 1));
+    ASSERT_TRUE(BackupFile(F(".hidden"), 1));
+    EXPECT_EQ(dir.Read(".profile.bak"), "profile");
+    EXPECT_EQ(dir.Read(".hidden.bak"), "hidden");
 }
 
 TEST_F(FilutilTest, MoreThanNineGenerationsCountAsNine)

@@ -1,10 +1,13 @@
 #include "calib/kalibr.h"
 
+#include "InChild.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -216,6 +219,32 @@ TEST_F(LinCurveTest, LoadOrConstantTriesTheFileFirstThenTheNumber)
             EXPECT_EQ(fresh.XOfY(123), 0) << c.text;
             EXPECT_TRUE(std::isfinite(fresh.YOfX(0))) << c.text;
         }
+    }
+}
+
+// A name that is no regular file (a named pipe, a device that never ends, a folder)
+// is refused at open with the status of a file that would not open, by the table
+// load and by LoadOrConstant alike. Each runs in a child process, so that a hang
+// fails the test instead of stopping it.
+TEST_F(LinCurveTest, NamesThatAreNoFileAreRefusedWithoutHanging)
+{
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(dir.File("pipe2.dat").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder.dat"));
+    const std::string names[] = {dir.File("pipe"), dir.File("pipe2"), "/dev/zero", dir.File("folder")};
+    for (const std::string& name : names) {
+        const TChildOutcome table = RunInChild([&] {
+            TTableFile file;
+            return !file.LoadTable(name) && file.Status == StatusReadFailed && file.OpenMode == 0 ? 0 : 1;
+        });
+        EXPECT_TRUE(table.Finished) << "LoadTable hangs on " << name;
+        EXPECT_EQ(table.ExitCode, 0) << name;
+        const TChildOutcome curve = RunInChild([&] {
+            TLinCurve c;
+            return !c.LoadOrConstant(name) && c.Status == StatusReadFailed ? 0 : 1;
+        });
+        EXPECT_TRUE(curve.Finished) << "LoadOrConstant hangs on " << name;
+        EXPECT_EQ(curve.ExitCode, 0) << name;
     }
 }
 

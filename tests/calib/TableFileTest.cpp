@@ -1,11 +1,39 @@
 #include "calib/files.h"
+#include "platform/core/Errors.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Stands in for the C library's fseek in this test program, which the table file's
+// rewind between its two passes uses. A test may set an action that runs before the
+// next rewind, as another program changing the file between the passes would, or make
+// that rewind fail.
+namespace {
+std::function<int()> BeforeRewind;
+}
+
+extern "C" int fseek(FILE* Stream, long Offset, int Whence)
+{
+    if (BeforeRewind) {
+        const std::function<int()> action = std::move(BeforeRewind);
+        BeforeRewind = nullptr;
+        if (const int err = action()) {
+            errno = err;
+            return -1;
+        }
+    }
+    using TFseek = int (*)(FILE*, long, int);
+    static const auto real = reinterpret_cast<TFseek>(dlsym(RTLD_NEXT, "fseek"));
+    return real(Stream, Offset, Whence);
+}
 
 namespace {
 
@@ -175,6 +203,35 @@ TEST_F(TableFileTest, AFailedLoadBeforeSizingKeepsThePreviousTable)
     EXPECT_EQ(table.HeaderCount, 1);
     EXPECT_EQ(Points(table), (std::vector<Point>{{1, 2, false}, {3, 4, false}}));
     EXPECT_EQ(table.XMax, 3);
+}
+
+// A load that fails after the arrays were sized for the file (the file was cut short
+// between the two passes, or rewinding it failed) reports status 2 like any other
+// failed load, not the 0 that sizing the arrays set.
+TEST_F(TableFileTest, ALoadThatFailsAfterSizingLeavesStatus2)
+{
+    struct Case {
+        const char* what;
+        std::function<int(const std::string& name)> betweenPasses;  // an errno fails the rewind
+        bool raises;
+    } const cases[] = {
+        {"cut short", [this](const std::string& name) { dir.Write(name, "head\r\n"); return 0; }, false},
+        {"rewind fails", [](const std::string&) { return EIO; }, true},
+    };
+    for (const Case& c : cases) {
+        dir.Write("t.dat", Lines({"head", "BEGIN", "1 2", "3 4", "END"}));
+        BeforeRewind = [&] { return c.betweenPasses("t.dat"); };
+        table.Status = 0;
+        if (c.raises)
+            EXPECT_THROW(table.LoadTable(dir.File("t.dat")), EInOutError) << c.what;
+        else
+            EXPECT_FALSE(table.LoadTable(dir.File("t.dat"))) << c.what;
+        EXPECT_FALSE(BeforeRewind) << c.what << ": the load never rewound";
+        EXPECT_EQ(table.Status, 2) << c.what;
+        EXPECT_EQ(table.PointCount, 2) << c.what << ": the arrays were sized";
+        EXPECT_EQ(table.OpenMode, 0) << c.what;
+        BeforeRewind = nullptr;
+    }
 }
 
 TEST_F(TableFileTest, AReloadOfTheSameSizeKeepsTheBlocks)

@@ -10,11 +10,14 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "InChild.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -294,6 +298,106 @@ TEST_F(LinEditTest, AnEditorThatCannotSaveShowsTheErrorAndChangesNothing)
     EXPECT_NE(Messages[0].find("kann nicht erstellt werden"), std::string::npos) << Messages[0];
     EXPECT_EQ(edit->Text(), "");
     EXPECT_EQ(edit->Curve().PointCount, 0);
+}
+
+// Opening the built-in editor on a file and closing it without a change gives back
+// every byte; only the line ends become CR LF, as the editor writes every line.
+TEST_F(LinEditTest, TheEditorLeavesAnUntouchedFileAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string after;
+    } const cases[] = {
+        {"Latin-1 header", "Temperatur \xB0" "C\r\nK\xE4lte\r\nBEGIN\r\n0, 0\r\nEND\r\n",
+         "Temperatur \xB0" "C\r\nK\xE4lte\r\nBEGIN\r\n0, 0\r\nEND\r\n"},
+        {"Windows-1252 and its undefined bytes", "\x80\x81\x8D\x8F\x90\x9D\x9F\xFF\r\nBEGIN\r\nEND\r\n",
+         "\x80\x81\x8D\x8F\x90\x9D\x9F\xFF\r\nBEGIN\r\nEND\r\n"},
+        {"UTF-8 no-break space and line separator", "a\xC2\xA0" "b\r\nx\xE2\x80\xA8y\r\nBEGIN\r\nEND\r\n",
+         "a\xC2\xA0" "b\r\nx\xE2\x80\xA8y\r\nBEGIN\r\nEND\r\n"},
+        {"UTF-8 paragraph separator", "p\xE2\x80\xA9q\r\nBEGIN\r\nEND\r\n", "p\xE2\x80\xA9q\r\nBEGIN\r\nEND\r\n"},
+        {"control characters", std::string("t\tu\x1A\x7F\x01v\r\n", 9) + "BEGIN\r\nEND\r\n",
+         std::string("t\tu\x1A\x7F\x01v\r\n", 9) + "BEGIN\r\nEND\r\n"},
+        {"line feeds alone", "h\nBEGIN\n0 0\nEND\n", "h\r\nBEGIN\r\n0 0\r\nEND\r\n"},
+        {"no end on the last line", "BEGIN\r\n0 0\r\nEND", "BEGIN\r\n0 0\r\nEND\r\n"},
+        {"empty lines", "\r\n\r\nBEGIN\r\n\r\nEND\r\n", "\r\n\r\nBEGIN\r\n\r\nEND\r\n"},
+        {"empty file", "", ""},
+    };
+    for (const Case& c : cases) {
+        Write("t.dat", c.content);
+        auto* edit = new TLinEdit(&Form);
+        edit->SetText("t.dat");
+        WhenModal<QDialog>([](QDialog* window) { window->close(); });
+        DoubleClick(edit);
+        EXPECT_EQ(Read("t.dat"), c.after) << c.what;
+        delete edit;
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+// A line the user changes is written in the coding of the file; the other lines keep
+// their bytes. A character that Windows-1252 has no byte for is kept in UTF-8.
+TEST_F(LinEditTest, AChangedLineKeepsTheCodingOfTheFile)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string after;
+    } const cases[] = {
+        {"Latin-1", "K\xE4lte \xB0" "C\r\nBEGIN\r\n0 0\r\nEND\r\n",
+         "K\xE4lte \xB0" "C \xE9\xB5\x80 \xCE\xB1\r\nBEGIN\r\n0 0\r\nEND\r\n"},
+        {"UTF-8", "K\xC3\xA4lte\xC2\xA0\xC2\xB0" "C\r\nx\xE2\x80\xA8y\r\nBEGIN\r\n0 0\r\nEND\r\n",
+         "K\xC3\xA4lte\xC2\xA0\xC2\xB0" "C \xC3\xA9\xC2\xB5\xE2\x82\xAC \xCE\xB1\r\nx\xE2\x80\xA8y\r\nBEGIN\r\n0 0\r\nEND\r\n"},
+    };
+    for (const Case& c : cases) {
+        Write("t.dat", c.content);
+        auto* edit = new TLinEdit(&Form);
+        edit->SetText("t.dat");
+        WhenModal<QDialog>([](QDialog* window) {
+            if (auto* memo = window->findChild<QPlainTextEdit*>()) {
+                QTextCursor cursor(memo->document()->firstBlock());
+                cursor.movePosition(QTextCursor::EndOfBlock);
+                cursor.insertText(QString::fromUtf8(" \xC3\xA9\xC2\xB5\xE2\x82\xAC \xCE\xB1"));  // é µ € α
+            }
+            window->close();
+        });
+        DoubleClick(edit);
+        EXPECT_EQ(Read("t.dat"), c.after) << c.what;
+        delete edit;
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+// A name that is no regular file is refused at once when the edit is left or double-
+// clicked: nothing waits for a pipe's writer or reads a device for ever. Each case
+// runs in a child process, so that a hang fails the test instead of stopping it.
+TEST_F(LinEditTest, LeavingOrEditingANameThatIsNoFileDoesNotHang)
+{
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    std::filesystem::create_directory("folder.dat");
+    for (const char* name : {"pipe", "/dev/zero", "folder"}) {
+        const TChildOutcome left = RunInChild([&] {
+            auto* edit = new TLinEdit(&Form);
+            edit->SetText(name);
+            edit->DoExit();
+            return edit->Text() == "error" && edit->Curve().Status == StatusReadFailed ? 0 : 1;
+        });
+        EXPECT_TRUE(left.Finished) << "leaving hangs on " << name;
+        EXPECT_EQ(left.ExitCode, 0) << name;
+    }
+    for (const char* name : {"pipe", "/dev/zero"}) {
+        const TChildOutcome edited = RunInChild([&] {
+            auto* edit = new TLinEdit(&Form);
+            edit->SetText(name);
+            DoubleClick(edit);  // the file exists, so the editor would open it
+            return Messages.size() == 1 && Messages[0].find("kann nicht ge") != std::string::npos &&
+                           edit->Text() == name
+                       ? 0
+                       : 1;
+        });
+        EXPECT_TRUE(edited.Finished) << "editing hangs on " << name;
+        EXPECT_EQ(edited.ExitCode, 0) << name;
+    }
 }
 
 TEST_F(LinEditTest, TheOpenDialogGivesAPathRelativeToTheCurrentDirectory)

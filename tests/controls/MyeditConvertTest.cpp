@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberPartTest,
                          ::testing::Values(PartCase{"10.0000 mm", " mm", "10.0000"}, PartCase{"12", " mm", "12"},
                                            PartCase{" 12 ", "", " 12 "}, PartCase{"mm 12", "mm", "mm 12"},
                                            PartCase{"  3.5 mm", " mm", "3.5"}, PartCase{"3mm", " mm", "3mm"},
-                                           PartCase{"3 mm ", "mm ", "3 mm"}, PartCase{"\t5 kg\n", "kg", "5"},
+                                           PartCase{"3 mm ", "mm ", "3"}, PartCase{"3 mm", " mm ", "3"},
+                                           PartCase{"3", "  ", "3"}, PartCase{"1 2", " ", "1"}, PartCase{"\t5 kg\n", "kg", "5"},
                                            PartCase{"1 h 2 h", " h", "1"}));
 
 TEST(Clamp, LimitsToTheRange)

@@ -65,6 +65,21 @@ TEST(RealSpinEdit, IncrementBelowTheLimitStoresOne)
     EXPECT_EQ(edit.increment(), 1e-20);
 }
 
+TEST(RealSpinEdit, AnIncrementThatIsNotFiniteKeepsThePreviousOne)
+{
+    TRealSpinEdit edit(nullptr);
+    edit.SetKomma(2);
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+        edit.Setincrement(0.25);
+        edit.Setincrement(v);
+        EXPECT_EQ(edit.increment(), 0.25) << v;
+        edit.SetWert(1);
+        edit.UpDownClick(nullptr, TUDBtnType::btNext);
+        EXPECT_EQ(edit.Text(), "1.25") << v;
+    }
+}
+
 TEST(RealSpinEdit, ClickBeyondTheGridStepsWithoutSnappingAndStaysFinite)
 {
     TRealSpinEdit edit(nullptr);

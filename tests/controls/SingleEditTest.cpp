@@ -93,6 +93,51 @@ TEST(RealEdit, UnitSurvivesChangesOfEinheit)
     EXPECT_EQ(edit.Wert(), 0);
 }
 
+// Units of every kind carry the value through the text: 8-bit units that are no UTF-8
+// (a Latin-1 micro or degree sign) and units that end in a blank, which a trimmed text
+// shows without that blank.
+struct UnitCase {
+    const char* unit;
+    const char* shown;  // the text after writing 2 with one decimal
+};
+
+class UnitKinds : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitKinds, EveryEditReadsTheValueWrittenWithTheUnit)
+{
+    const std::string unit = GetParam().unit;
+    TRealEdit real(nullptr);
+    real.SetEinheit(unit);
+    real.SetWert(2);
+    EXPECT_EQ(real.Text(), GetParam().shown);
+    EXPECT_EQ(real.Wert(), 2);
+    real.SetText("  3.5" + unit + "  ");
+    EXPECT_EQ(real.Wert(), 3.5);
+    real.SetKomma(2);  // rewrites the text through the unit
+    EXPECT_EQ(real.Wert(), 3.5);
+    real.SetEinheit(" mm");  // the value survives a change away from the unit
+    EXPECT_EQ(real.Text(), "3.50 mm");
+
+    TIntEdit integer(nullptr);
+    integer.SetEinheit(unit);
+    integer.Setwert(-7);
+    EXPECT_EQ(integer.wert(), -7);
+    integer.DoExit();
+    EXPECT_EQ(integer.Text(), "-7" + unit);
+
+    TTimeEdit time(nullptr);
+    time.SetEinheit(unit);
+    time.SethWert(12.5);
+    EXPECT_EQ(time.hWert(), 12.5);
+    EXPECT_EQ(time.Text(), "12:30" + unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitKinds,
+                         ::testing::Values(UnitCase{" mm", "2.0 mm"}, UnitCase{" \xB5m", "2.0 \xB5m"},
+                                           UnitCase{"\xB0" "C", "2.0\xB0" "C"}, UnitCase{" \xC2\xB5m", "2.0 \xC2\xB5m"},
+                                           UnitCase{" mm ", "2.0 mm "}, UnitCase{" \xB5m\t", "2.0 \xB5m\t"},
+                                           UnitCase{" \x80", "2.0 \x80"}, UnitCase{" \x81\x8D\x8F\x90\x9D", "2.0 \x81\x8D\x8F\x90\x9D"}));
+
 TEST(RealEdit, WritingAValueFiresOnChangeOnlyWhenTheTextChanges)
 {
     TRealEdit edit(nullptr);

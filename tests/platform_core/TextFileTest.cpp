@@ -2,11 +2,15 @@
 #include "platform/core/FileUtils.h"
 #include "platform/core/TextFile.h"
 
+#include "InChild.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,6 +106,36 @@ TEST(TextFileTest, OpeningReportsRefusalThroughItsResult)
     EXPECT_FALSE(file.OpenAppend(dir.File("missing")));
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(dir.Read("ro.txt"), "keep");
+}
+
+// Only regular files open. A named pipe would hold the open until a writer comes, and
+// a device such as /dev/zero never ends; both are refused at open, for every mode and
+// for ReadTextLines. Each case runs in a child process, so that a hang fails the test.
+TEST(TextFileTest, NamedPipesDevicesAndFoldersAreRefusedAtOnce)
+{
+    TempFolder dir;
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    using TOpen = std::function<bool(const std::string&)>;
+    const std::pair<const char*, TOpen> opens[] = {
+        {"OpenRead", [](const std::string& n) { return TTextFile().OpenRead(n); }},
+        {"OpenWrite", [](const std::string& n) { return TTextFile().OpenWrite(n); }},
+        {"OpenAppend", [](const std::string& n) { return TTextFile().OpenAppend(n); }},
+        {"ReadTextLines", [](const std::string& n) {
+             try {
+                 ReadTextLines(n);
+             } catch (const EInOutError& e) {
+                 return std::string(e.what()).find("kann nicht ge\xC3\xB6""ffnet werden") == std::string::npos;
+             }
+             return true;
+         }},
+    };
+    for (const std::string& name : {dir.File("pipe"), std::string("/dev/zero"), dir.Path}) {
+        for (const auto& [what, open] : opens) {
+            const TChildOutcome outcome = RunInChild([&] { return open(name) ? 1 : 0; });
+            EXPECT_TRUE(outcome.Finished) << what << " hangs on " << name;
+            EXPECT_EQ(outcome.ExitCode, 0) << what << " does not refuse " << name;
+        }
+    }
 }
 
 TEST(TextFileTest, UseWithoutAnOpenFileRaisesEInOutError)
