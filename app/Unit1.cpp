@@ -9,10 +9,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QScreen>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <exception>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 TForm1* Form1 = nullptr;
 uint32_t BackColor = 0;
@@ -26,6 +31,21 @@ uint32_t ColorOf(const QColor& c)
 }
 
 }  // namespace
+
+TForm1::TWakePipe::TWakePipe()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe for the frame thread");
+    Read = fds[0];
+    Write = fds[1];
+}
+
+TForm1::TWakePipe::~TWakePipe()
+{
+    ::close(Read);
+    ::close(Write);
+}
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 {
@@ -48,10 +68,20 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 
     LoadParticlePictures(ImageList);
 
-    // A queued message: the frame thread may touch no widget, so the end of a tick
-    // (presenting the frame, the timer going on) runs here on the window's thread.
-    FFrames = std::make_unique<TFrameThread>([this] {
-        QMetaObject::invokeMethod(this, [this] { Guarded([this] { EndTick(false); }); }, Qt::QueuedConnection);
+    // The frame thread may touch no widget, so the end of a tick (presenting the frame,
+    // the timer going on) runs here on the window's thread, woken by a byte on the
+    // pipe: a plain write, so the frame thread calls nothing of the window system.
+    FFrameDone = new QSocketNotifier(FWake.Read, QSocketNotifier::Read, this);
+    connect(FFrameDone, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(FWake.Read, bytes, sizeof bytes) > 0) {
+        }
+        Guarded([this] { EndTick(false); });
+    });
+    FFrames = std::make_unique<TFrameThread>([fd = FWake.Write] {
+        const char byte = 1;
+        // A full pipe already holds a wake-up; nothing is lost by a failed write.
+        (void)!::write(fd, &byte, 1);
     });
 
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -64,6 +94,9 @@ TForm1::~TForm1()
     FinishTick();
     DXw->Finalize();
     DestroyComponents();
+    // Before the pipe it watches closes.
+    delete FFrameDone;
+    FFrameDone = nullptr;
 }
 
 void TForm1::FormCreate(TObject*)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
 class TFrameThread;
 
 class TForm1 : public TForm {
@@ -66,7 +67,15 @@ private:
     bool FFitToScreen = false;
     // The main window has closed (the program ends): no tick starts until it shows again.
     bool FClosed = false;
-    std::unique_ptr<TFrameThread> FFrames;
+    // A pipe that the frame thread writes a byte to when a frame is done; the window's
+    // event loop watches its read end (FFrameDone).
+    struct TWakePipe {
+        TWakePipe();
+        ~TWakePipe();
+        int Read = -1, Write = -1;
+    } FWake;
+    QSocketNotifier* FFrameDone = nullptr;
+    std::unique_ptr<TFrameThread> FFrames;  // last: its thread ends before the pipe closes
 };
 
 extern TForm1* Form1;
