@@ -141,6 +141,11 @@ int main(int argc, char** argv)
     clock.start();
     std::vector<double> lags;  // ms past the probe's interval
     std::vector<double> busy;  // the thread's processor time between two answers, ms
+    // Room for every answer up front: growing the vectors while measuring would copy
+    // megabytes on the window's thread and show up as a busy stretch of the probe's own.
+    const size_t room = static_cast<size_t>(o.Seconds * (o.ProbeMs > 0 ? 1000.0 / o.ProbeMs : 200000.0)) + 1024;
+    lags.reserve(room);
+    busy.reserve(room);
     qint64 last = 0, measureStart = 0;
     double lastCpu = 0;
     int ticksAtStart = 0;
