@@ -42,7 +42,7 @@ void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const
 class TFrameThread {
 public:
     // Done runs on the frame's thread after each frame, once Collect can see it
-    // finished, under the thread's lock: it only tells (posts a message), and never
+    // finished, under the thread's lock: it only tells (wakes the caller), and never
     // calls this object.
     explicit TFrameThread(std::function<void()> Done = {});
     // Waits for a running frame, then ends the thread.

@@ -184,7 +184,7 @@ void TForm1::EndTick(bool Wait)
         error = std::current_exception();
     }
     if (!ended)
-        return;  // no tick out, or its message came after a wait had ended it
+        return;  // no tick out, or its wake-up came after a wait had ended it
     // The surface is back: present the frame unless the surface changed meanwhile, as
     // a frame drawn for the old size would show torn or stale.
     const bool fits = DXw->TakeBackSurface();

@@ -32,10 +32,10 @@ public:
     void DXwFinalize(TObject* Sender);
     // Starts a tick: reads the parameter window, lends the back surface and hands both
     // to the frame thread, which steps and draws; the frame is presented when it is
-    // done (a queued message), and the timer is held until then.
+    // done (a byte on a pipe the event loop watches), and the timer is held until then.
     void DXTimerTimer(TObject* Sender, int LagCount);
 
-    // Waits for the running tick, if any, and ends it as its message would: presents
+    // Waits for the running tick, if any, and ends it as its wake-up would: presents
     // the frame and lets the timer go on. The close path and the surface's end use it.
     void FinishTick();
     // A tick has started and is not yet ended.
