@@ -4,6 +4,7 @@
 #include "sim/Step.h"
 
 #include <string>
+#include <utility>
 
 void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2)
 {
@@ -78,4 +79,97 @@ void DrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList, i
     const int32_t n = ActiveCount;
     for (int32_t i = 1; i <= n; ++i)
         DrawParticle(dest, ImageList, Particles[i], W, H);
+}
+
+TFrameThread::TFrameThread(std::function<void()> Done) : FDone(std::move(Done)), FThread([this] { Run(); }) {}
+
+TFrameThread::~TFrameThread()
+{
+    {
+        // Under the lock: the thread reads FQuit under it while it waits.
+        std::lock_guard<std::mutex> lock(FLock);
+        FQuit = true;
+    }
+    FChanged.notify_all();
+    FThread.join();
+}
+
+bool TFrameThread::Start(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values)
+{
+    if (FBusy)
+        return false;
+    {
+        // Under the lock: the values and the surface reach the thread with the flag.
+        std::lock_guard<std::mutex> lock(FLock);
+        FSurface = &Surface;
+        FImages = &ImageList;
+        FValues = Values;
+        FStarted = true;
+        FFinished = false;
+        FError = nullptr;
+    }
+    FChanged.notify_all();
+    FBusy = true;
+    return true;
+}
+
+void TFrameThread::Run()
+{
+    std::unique_lock<std::mutex> lock(FLock);
+    for (;;) {
+        FChanged.wait(lock, [this] { return FStarted || FQuit; });
+        if (!FStarted)
+            return;  // quit with no frame out
+        TDirectDrawSurface& surface = *FSurface;
+        const TDXImageList& images = *FImages;
+        const TFrameValues values = FValues;
+        lock.unlock();
+        // Outside the lock: the caller may look in (Collect) while the frame is drawn.
+        std::exception_ptr error;
+        try {
+            DrawFrame(surface, images, values);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        // Under the lock: the frame's writes reach the collector with the flag.
+        FStarted = false;
+        FFinished = true;
+        FError = error;
+        // Still under the lock, so that a Wait cannot return (and its caller free
+        // whatever Done tells) before Done is through.
+        if (FDone)
+            FDone();
+        FChanged.notify_all();
+    }
+}
+
+bool TFrameThread::CollectLocked(std::unique_lock<std::mutex>& Lock)
+{
+    if (!FFinished)
+        return false;
+    FFinished = false;
+    FBusy = false;
+    std::exception_ptr error = std::exchange(FError, nullptr);
+    Lock.unlock();
+    if (error)
+        std::rethrow_exception(error);
+    return true;
+}
+
+bool TFrameThread::Collect()
+{
+    if (!FBusy)
+        return false;
+    std::unique_lock<std::mutex> lock(FLock);
+    return CollectLocked(lock);
+}
+
+bool TFrameThread::Wait()
+{
+    if (!FBusy)
+        return false;
+    std::unique_lock<std::mutex> lock(FLock);
+    FChanged.wait(lock, [this] { return FFinished; });
+    return CollectLocked(lock);
 }

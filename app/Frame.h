@@ -8,7 +8,12 @@
 #include "sim/Particles.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 // What a frame reads of the parameter window, taken at the tick.
 struct TFrameValues {
@@ -29,6 +34,55 @@ void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2);
 // index order; the canvas is released before the dots and again at the end. Presenting
 // the surface is the caller's part.
 void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values);
+
+// DrawFrame on a thread of its own, one frame at a time. Start hands the thread a
+// surface and the values; from then until the frame is collected (Collect or Wait) the
+// surface and the simulation's state (the particles, the per-tick values, the grid)
+// are the thread's, and the caller touches none of them.
+class TFrameThread {
+public:
+    // Done runs on the frame's thread after each frame, once Collect can see it
+    // finished, under the thread's lock: it only tells (wakes the caller), and never
+    // calls this object.
+    explicit TFrameThread(std::function<void()> Done = {});
+    // Waits for a running frame, then ends the thread.
+    ~TFrameThread();
+    TFrameThread(const TFrameThread&) = delete;
+    TFrameThread& operator=(const TFrameThread&) = delete;
+
+    // Starts DrawFrame (Surface, ImageList, Values); false while a frame is still out.
+    bool Start(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values);
+    // A frame was started and is not yet collected.
+    bool Busy() const { return FBusy; }
+    // Collects the frame if it is finished: true then, and the surface and the
+    // simulation are the caller's again. An error the frame raised is thrown here.
+    bool Collect();
+    // Waits for the frame, if one is out, and collects it; true if there was one.
+    bool Wait();
+
+private:
+    void Run();
+    bool CollectLocked(std::unique_lock<std::mutex>& Lock);
+
+    std::function<void()> FDone;
+    // The caller's thread alone reads and writes FBusy: a frame is out.
+    bool FBusy = false;
+
+    // Everything below is shared with the frame's thread and read or written only
+    // under FLock: the mutex orders the hand-over of the surface and the simulation's
+    // state both ways (the starter's writes before the frame, the frame's after).
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    TDirectDrawSurface* FSurface = nullptr;
+    const TDXImageList* FImages = nullptr;
+    TFrameValues FValues;
+    bool FStarted = false;   // a frame waits for the thread or is being drawn
+    bool FFinished = false;  // the frame is drawn, not yet collected
+    bool FQuit = false;
+    std::exception_ptr FError;
+
+    std::thread FThread;  // last: starts after every field above is set
+};
 
 // The layers under the particles: white fill, grid lines and the frame-rate text.
 void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate);

@@ -10,6 +10,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <exception>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 TForm1* Form1 = nullptr;
 uint32_t BackColor = 0;
@@ -23,6 +31,21 @@ uint32_t ColorOf(const QColor& c)
 }
 
 }  // namespace
+
+TForm1::TWakePipe::TWakePipe()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe for the frame thread");
+    Read = fds[0];
+    Write = fds[1];
+}
+
+TForm1::TWakePipe::~TWakePipe()
+{
+    ::close(Read);
+    ::close(Write);
+}
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 {
@@ -45,15 +68,35 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 
     LoadParticlePictures(ImageList);
 
+    // The frame thread may touch no widget, so the end of a tick (presenting the frame,
+    // the timer going on) runs here on the window's thread, woken by a byte on the
+    // pipe: a plain write, so the frame thread calls nothing of the window system.
+    FFrameDone = new QSocketNotifier(FWake.Read, QSocketNotifier::Read, this);
+    connect(FFrameDone, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(FWake.Read, bytes, sizeof bytes) > 0) {
+        }
+        Guarded([this] { EndTick(false); });
+    });
+    FFrames = std::make_unique<TFrameThread>([fd = FWake.Write] {
+        const char byte = 1;
+        // A full pipe already holds a wake-up; nothing is lost by a failed write.
+        (void)!::write(fd, &byte, 1);
+    });
+
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     FormCreate(this);
 }
 
 TForm1::~TForm1()
 {
-    // The surface's end stops the timer while both still exist.
+    // The surface's end stops the timer and the tick while both still exist.
+    FinishTick();
     DXw->Finalize();
     DestroyComponents();
+    // Before the pipe it watches closes.
+    delete FFrameDone;
+    FFrameDone = nullptr;
 }
 
 void TForm1::FormCreate(TObject*)
@@ -98,12 +141,17 @@ void TForm1::DXwInitialize(TObject*)
 void TForm1::DXwFinalize(TObject*)
 {
     DXTimer->SetEnabled(false);
+    // The back surface is about to be freed: the frame on it must be done first.
+    FinishTick();
 }
 
 void TForm1::DXTimerTimer(TObject*, int)
 {
-    if (!DXw->CanDraw())
+    // The timer is held while a tick runs; a call from elsewhere waits its turn.
+    FinishTick();
+    if (FClosed || !DXw->CanDraw())
         return;
+    // The values of this tick, read here once: a later change reaches the next tick.
     TFrameValues values;
     values.rfaktor = Form2->rfaktor->Wert();
     values.KFaktor = Form2->KFaktor->Wert();
@@ -111,8 +159,43 @@ void TForm1::DXTimerTimer(TObject*, int)
     values.Points = Form2->Points->wert();
     values.Gitter = Form2->Gitter->Checked();
     values.FrameRate = DXTimer->FrameRate();
-    DrawFrame(DXw->Surface(), ImageList, values);
-    DXw->Flip();
+    DXTimer->Hold();
+    FFrames->Start(DXw->LendSurface(), ImageList, values);
+}
+
+bool TForm1::TickRunning() const
+{
+    return FFrames->Busy();
+}
+
+void TForm1::FinishTick()
+{
+    Guarded([this] { EndTick(true); });
+}
+
+void TForm1::EndTick(bool Wait)
+{
+    std::exception_ptr error;
+    bool ended = false;
+    try {
+        ended = Wait ? FFrames->Wait() : FFrames->Collect();
+    } catch (...) {
+        ended = true;
+        error = std::current_exception();
+    }
+    if (!ended)
+        return;  // no tick out, or its wake-up came after a wait had ended it
+    // The surface is back: present the frame unless the surface changed meanwhile, as
+    // a frame drawn for the old size would show torn or stale.
+    const bool fits = DXw->TakeBackSurface();
+    const bool present = !error && fits && DXw->CanDraw();
+    if (present)
+        DXw->Flip();
+    DXTimer->Release();
+    if (error)
+        std::rethrow_exception(error);
+    if (OnTickEnd)
+        OnTickEnd(present);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event)
@@ -148,6 +231,7 @@ void TForm1::paintEvent(QPaintEvent*)
 
 void TForm1::showEvent(QShowEvent* Event)
 {
+    FClosed = false;
     if (FFitToScreen) {
         FFitToScreen = false;
         const QRect frame = frameGeometry(), inner = geometry();
@@ -161,7 +245,12 @@ void TForm1::showEvent(QShowEvent* Event)
 void TForm1::closeEvent(QCloseEvent* Event)
 {
     TForm::closeEvent(Event);
-    // The main window's end is the end of the message loop.
-    if (Event->isAccepted())
+    // The main window's end is the end of the message loop. The running tick ends
+    // first and none follows, so what comes after the loop (storing the parameters,
+    // freeing the windows) finds the simulation at rest.
+    if (Event->isAccepted()) {
+        FClosed = true;
+        FinishTick();
         QCoreApplication::quit();
+    }
 }

@@ -9,6 +9,11 @@
 #include "platform/ui/Forms.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+class TFrameThread;
 
 class TForm1 : public TForm {
 public:
@@ -25,7 +30,21 @@ public:
     void FormKeyPress(TObject* Sender, char& Key);
     void DXwInitialize(TObject* Sender);
     void DXwFinalize(TObject* Sender);
+    // Starts a tick: reads the parameter window, lends the back surface and hands both
+    // to the frame thread, which steps and draws; the frame is presented when it is
+    // done (a byte on a pipe the event loop watches), and the timer is held until then.
     void DXTimerTimer(TObject* Sender, int LagCount);
+
+    // Waits for the running tick, if any, and ends it as its wake-up would: presents
+    // the frame and lets the timer go on. The close path and the surface's end use it.
+    void FinishTick();
+    // A tick has started and is not yet ended.
+    bool TickRunning() const;
+
+    // Called on this thread at the end of every tick: Presented is false when the
+    // frame was dropped because the surface changed size or was lost meanwhile.
+    // The simulation's state may be read here; the next tick has not started.
+    std::function<void(bool Presented)> OnTickEnd;
 
     // The window's own client area, under the surface.
     TWindowCanvas& Canvas() { return FCanvas; }
@@ -41,8 +60,22 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // Collects the tick through Collect (waiting or not) and ends it if it was done.
+    void EndTick(bool Wait);
+
     TWindowCanvas FCanvas{this};
     bool FFitToScreen = false;
+    // The main window has closed (the program ends): no tick starts until it shows again.
+    bool FClosed = false;
+    // A pipe that the frame thread writes a byte to when a frame is done; the window's
+    // event loop watches its read end (FFrameDone).
+    struct TWakePipe {
+        TWakePipe();
+        ~TWakePipe();
+        int Read = -1, Write = -1;
+    } FWake;
+    QSocketNotifier* FFrameDone = nullptr;
+    std::unique_ptr<TFrameThread> FFrames;  // last: its thread ends before the pipe closes
 };
 
 extern TForm1* Form1;

@@ -2,11 +2,14 @@
 
 #include "platform/ui/ExceptionHandler.h"
 
+#include <algorithm>
 #include <cmath>
 
 TDXTimer::TDXTimer(TComponent* AOwner) : TComponent(AOwner)
 {
     FTimer.setTimerType(Qt::PreciseTimer);
+    // Each tick arms the next one itself, so that a held tick is never followed early.
+    FTimer.setSingleShot(true);
     connect(&FTimer, &QTimer::timeout, this, [this] { DoTimer(); });
     Restart();
 }
@@ -35,16 +38,39 @@ void TDXTimer::SetEnabled(bool Value)
     Restart();
 }
 
+void TDXTimer::Hold()
+{
+    FHeld = true;
+    FTimer.stop();
+}
+
+void TDXTimer::Release()
+{
+    if (!FHeld)
+        return;
+    FHeld = false;
+    Schedule();
+}
+
 void TDXTimer::Restart()
 {
     FTimer.stop();
     if (!FEnabled)
         return;
-    FTimer.setInterval(FInterval);
-    FTimer.start();
     FLastTick.start();
     FRateClock.start();
     FTicksInSecond = 0;
+    Schedule();
+}
+
+void TDXTimer::Schedule()
+{
+    if (!FEnabled || FHeld) {
+        FTimer.stop();
+        return;
+    }
+    const qint64 wait = std::max<qint64>(0, FInterval - FLastTick.elapsed());
+    FTimer.start(static_cast<int>(wait));
 }
 
 void TDXTimer::DoTimer()
@@ -61,4 +87,5 @@ void TDXTimer::DoTimer()
     }
     if (OnTimer)
         Guarded([&] { OnTimer(this, lag); });
+    Schedule();
 }

@@ -174,6 +174,7 @@ TEST_F(WindowsTest, FrameReadsTheParameterWindowAtEveryTick)
     Form2->Points->SetText("7");
     Form2->KFaktor->SetText("3.5");
     Form1->DXTimerTimer(Form1->DXTimer, 0);
+    Form1->FinishTick();  // the tick runs on the frame thread
     EXPECT_EQ(ActiveCount, 7);
     EXPECT_EQ(RepelCoef, 3.5);
     EXPECT_NE(Particles[1].X, before.X);
@@ -237,12 +238,16 @@ TEST_F(WindowsTest, EndeAsksAndClosesOnlyOnOk)
 
 TEST_F(WindowsTest, FrameTimerTicksWhileTheConfirmationWaits)
 {
+    // The particles are read where a tick has ended: between ticks they are the window's.
+    const TParticle before = Particles[1];
+    bool moved = false;
+    Form1->OnTickEnd = [&](bool) { moved = moved || Particles[1].X != before.X || Particles[1].Y != before.Y; };
     Form1->Show();
-    PressEnde([](QDialog* d) {
-        const TParticle before = Particles[1];
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Particles[1].X != before.X || Particles[1].Y != before.Y; }, 10000));
+    PressEnde([&](QDialog* d) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return moved; }, 10000));
         QTest::keyClick(d, Qt::Key_Escape);
     });
+    Form1->OnTickEnd = nullptr;
 }
 
 }  // namespace
