@@ -130,4 +130,4 @@ number("inf-bytes.txt", 0, "", struct.pack("<d", float("-inf")).decode("latin-1"
 number("day-bytes.txt", 0, "", struct.pack("<d", 0.99999999).decode("latin-1"))
 # The real edit with a unit that ends in a blank: the unit is never found again, the
 # value reads as 0 (a finding in the edits' number texts; being changed there).
-put("findings/numbers", "unit-trailing-blank.txt", bytes([1 + 21 * 4]) + b"2.0 mm " + b" mm ")
+put("findings/numbers", "unit-trailing-blank.txt", bytes([1 + 21 * 4]) + b"2.0" + b" mm ")

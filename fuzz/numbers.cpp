@@ -4,7 +4,8 @@
 // Checked, for any text: reading never fails other than by its documented fallback;
 // a read integer is written back to the same value; a real reads as a finite value;
 // the real edit's canonical text (the value read, formatted with Komma decimals, the
-// unit behind it) reads back as the value it shows and is its own canonical text;
+// unit behind it) reads back as the value it shows and is its own canonical text; a
+// value written with a unit reads back;
 // hexadecimal and binary texts read back the value they were written from.
 
 #include "controls/Myedit.h"
@@ -82,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string again = RealCanonical(shown, unit, komma);
         FUZZ_CHECK(again == shown || (value == 0 && Myedit::TextToReal(Myedit::NumberPart(again, unit)) == 0),
                    "real edit '%s' unit '%s': '%s' is not canonical", text.c_str(), unit.c_str(), shown.c_str());
+    }
+    if (IsPlainUnit(unit) && std::fabs(r) < 1e36) {
+        // The value of the text, written as the edit writes it, reads back.
+        const std::string shown = FloatToFixedText(r, komma) + unit;
+        const double back = Myedit::TextToReal(Myedit::NumberPart(shown, unit));
+        FUZZ_CHECK(std::fabs(back - r) <= 0.5000001 * std::pow(10.0, -komma) + std::fabs(r) * 1e-15,
+                   "%s with unit '%s' shows '%s', reads back %.17g", text.c_str(), unit.c_str(), shown.c_str(), back);
     }
     for (int digits : {-1, 0, 1, 4, 17, 30, 216, 300})
         FUZZ_CHECK(std::isfinite(Myedit::TextToReal(FloatToFixedText(r, digits))), "digits %d of '%s'", digits,
