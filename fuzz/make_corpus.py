@@ -82,6 +82,20 @@ put(form, "errors.dfm",
 put(form, "sets-and-lists.dfm",
     "object F: TForm\n  object A: TEdit\n    Tag = [a, b, c]\n    Text = ('a' 1 2.5 [x] {00})\n  end\nend\n")
 
+# The up-down width of a real spin edit at the ends of int overflows in the spin
+# edit's layout (the edits are being changed elsewhere).
+put("findings/form", "spinwidth-int-max.dfm",
+    "object F: TForm\n  object S: TRealSpinEdit\n    spinwidth = 2147483647\n  end\nend\n")
+put("findings/form", "spinwidth-int-min.dfm",
+    "object F: TForm\n  object S: TRealSpinEdit\n    spinwidth = -2147483648\n  end\nend\n")
+put(form, "form-client-size.dfm",
+    "object F: TForm\n  Left = 2147483000\n  ClientWidth = 2147483647\n  Top = -2147483000\n"
+    "  ClientHeight = -2147483648\nend\n")
+put(form, "spin-edit-sizes.dfm",
+    "object F: TForm\n  object S: TRealSpinEdit\n    Width = 2147483647\n    spinwidth = 16777215\n"
+    "    Height = -2147483648\n  end\n  object T: TRealSpinEdit\n    Left = 2147483000\n    spinwidth = 1\n"
+    "    spinwidth = -16777215\n  end\nend\n")
+
 # --- calibration tables --------------------------------------------------------
 cal = "corpus/calib"
 put(cal, "simple.dat", "Kennlinie\r\nREF 20.5\r\nBEGIN\r\n0 0\r\n1 10\r\n2 15 PENUP\r\nEND\r\n")

@@ -121,8 +121,9 @@ private:
         TFormParser& FParser;
     };
 
-    // Left, Top, Width and Height of a control: the rectangle they give must be one an
-    // int can hold (its far edge too), else the value is refused with the line.
+    // Left, Top, Width and Height of a control (ClientWidth and ClientHeight of a form,
+    // which size it the same way): the rectangle they give must be one int can hold,
+    // else the value is refused with the line.
     void CheckGeometry(TComponent* Instance, const std::string& PropertyName, const TPropertyValue& Value) const
     {
         auto* control = dynamic_cast<TControl*>(Instance);
@@ -137,9 +138,9 @@ private:
             left = *v;
         else if (SameName(PropertyName, "Top"))
             top = *v;
-        else if (SameName(PropertyName, "Width"))
+        else if (SameName(PropertyName, "Width") || SameName(PropertyName, "ClientWidth"))
             width = *v;
-        else if (SameName(PropertyName, "Height"))
+        else if (SameName(PropertyName, "Height") || SameName(PropertyName, "ClientHeight"))
             height = *v;
         else
             return;

@@ -184,6 +184,12 @@ TEST_F(FormReader, PositionsAndSizesBeyondIntAreRefusedWithTheLine)
          "Formularbeschreibung, Zeile 4: Width = 0: Position und Größe liegen außerhalb des Zahlbereichs"},
         {"object F: TForm\n  Top = $7FFFFFFF\nend\n",
          "Formularbeschreibung, Zeile 2: Top = $7FFFFFFF: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  Left = 2147483000\n  ClientWidth = 2147483647\nend\n",
+         "Formularbeschreibung, Zeile 3: ClientWidth = 2147483647: Position und Größe liegen außerhalb des "
+         "Zahlbereichs"},
+        {"object F: TForm\n  Top = 2000000000\n  ClientHeight = 200000000\nend\n",
+         "Formularbeschreibung, Zeile 3: ClientHeight = 200000000: Position und Größe liegen außerhalb des "
+         "Zahlbereichs"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);
