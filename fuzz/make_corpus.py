@@ -35,6 +35,9 @@ put(ini, "brackets.ini", "[a]b]\r\n[c]=1\r\n[d=]\r\n[[e]]\r\nk=[v]\r\n")
 put(ini, "bytes.ini", b"[Grad \xb0C]\r\nEinheit= \xb5m\r\nUTF8=\xc3\xa4\xc2\xa0\r\nnul=a\x00b\r\n")
 put(ini, "lf-cr.ini", "[a]\n\rk=v\r\r\n")
 put(ini, "numbers.ini", "[n]\r\na=0x7FFFFFFF\r\nb=$FFFFFFFF\r\nc=-2147483648\r\nd=2147483648\r\ne= 12 \r\n")
+# Many sections (a file of 100 000 took 22 s to load while each look-up scanned every
+# earlier section; 1000 keep the regression run short either way).
+put(ini, "many-sections.ini", "".join("[S%d]\r\nk=%d\r\n" % (i, i) for i in range(1000)))
 # Issue cases: lines ending in CR alone lose every section; a byte-order mark loses the
 # first one (reading them is being changed in the ini code).
 fi = "findings/ini"

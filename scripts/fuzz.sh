@@ -49,7 +49,9 @@ for t in "${targets[@]}"; do
   echo "fuzzing $t for ${seconds}s"
   # One worker process that is restarted after every finding, so that one run can
   # report several; fork mode prints a line per finding in the log.
-  build/fuzz/fuzz/fuzz_"$t" "$work" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  dict=()
+  [[ -f fuzz/$t.dict ]] && dict=(-dict="fuzz/$t.dict")
+  build/fuzz/fuzz/fuzz_"$t" "$work" "${dict[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$found/" \
       >"build/fuzz/logs/$t.log" 2>&1 || true
   runs=$(grep -o '#[0-9]*: cov' "build/fuzz/logs/$t.log" | tail -1 | tr -dc 0-9 || true)
