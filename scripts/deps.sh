@@ -14,7 +14,9 @@ packages=(
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ $status == "install ok installed" ]] || missing+=("$p")
+  # A package installed for a second architecture too reports one status per
+  # architecture; any installed one will do.
+  [[ $status == *"install ok installed"* ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
