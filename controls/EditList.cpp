@@ -4,6 +4,31 @@
 #include "platform/core/SysUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t IntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
+
+// Layout values are computed in 64 bits, where count times an int cannot overflow,
+// and clamped back: a place or size an int cannot hold becomes the nearest one for
+// which the widget's rectangle can still be worked out in int, that is Pos + Size (a
+// negative size counting as 0) at most the largest int and Pos + Size - 1 at least
+// the smallest.
+int ClampedPos(std::int64_t Pos, int Size)
+{
+    const std::int64_t extent = std::max(Size, 0);
+    return static_cast<int>(std::clamp(Pos, std::max(IntMin, IntMin + 1 - extent), IntMax - extent));
+}
+
+int ClampedSize(int Pos, std::int64_t Size)
+{
+    return static_cast<int>(std::clamp(Size, IntMin, std::min(IntMax, IntMax - Pos)));
+}
+
+}  // namespace
 
 TEditList::TEditList(TComponent* AOwner) : TEditList(AOwner, TDeferItems{})
 {
@@ -44,8 +69,8 @@ void TEditList::SetitemStep(int Value)
 {
     // One item or none has no second top to step to; the step then counts as if
     // there were two, so that a written step reads back.
-    const int gaps = std::max(Fcount - 1, 1);
-    SetHeight(gaps * Value + Fitemheight + 1);
+    const std::int64_t gaps = std::max(Fcount - 1, 1);
+    SetHeight(ClampedSize(Top(), gaps * Value + Fitemheight + 1));
 }
 
 TEdit* TEditList::Items(int Index) const
@@ -77,10 +102,12 @@ void TEditList::NameItems(const std::string& AName)
 
 void TEditList::PlaceItems()
 {
-    const int gaps = std::max(Fcount - 1, 1);
-    FitemStep = (Height() - Fitemheight - 1) / gaps;
-    for (std::size_t i = 0; i < FItems.size(); ++i)
-        FItems[i]->SetBounds(0, static_cast<int>(i) * FitemStep, Width() - 1, Fitemheight);
+    const std::int64_t gaps = std::max(Fcount - 1, 1);
+    FitemStep = static_cast<int>(std::clamp((std::int64_t{Height()} - Fitemheight - 1) / gaps, IntMin, IntMax));
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        const std::int64_t top = static_cast<std::int64_t>(i) * FitemStep;
+        FItems[i]->SetBounds(0, ClampedPos(top, Fitemheight), Width() - 1, Fitemheight);
+    }
 }
 
 void TEditList::CreateItems(int Count)

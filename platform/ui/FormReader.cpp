@@ -4,7 +4,11 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Controls.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -14,6 +18,19 @@ class ELineError : public EReadError {
 public:
     using EReadError::EReadError;
 };
+
+// Objects and lists inside each other, counted together. The reader descends by
+// recursion, so a deeper text is refused before it can use up the stack; real forms
+// nest a few levels.
+constexpr int MaxNesting = 256;
+
+// Whether the widget's rectangle of a control at Pos with Size (negative counts as 0)
+// can be worked out in int: its far edge is (Pos + Size) - 1.
+bool EdgeFits(std::int64_t Pos, std::int64_t Size)
+{
+    const std::int64_t end = Pos + std::max<std::int64_t>(Size, 0);
+    return end - 1 >= std::numeric_limits<int>::min() && end <= std::numeric_limits<int>::max();
+}
 
 class TFormParser {
 public:
@@ -86,8 +103,54 @@ private:
         Advance();
     }
 
+    // Counts one level of nesting for as long as it lives.
+    class TNestingLevel {
+    public:
+        explicit TNestingLevel(TFormParser& Parser) : FParser(Parser)
+        {
+            if (FParser.FDepth >= MaxNesting)
+                FParser.Fail("zu tief verschachtelt (mehr als " + IntToStr(static_cast<std::int32_t>(MaxNesting)) +
+                             " Ebenen)");
+            ++FParser.FDepth;
+        }
+        ~TNestingLevel() { --FParser.FDepth; }
+        TNestingLevel(const TNestingLevel&) = delete;
+        TNestingLevel& operator=(const TNestingLevel&) = delete;
+
+    private:
+        TFormParser& FParser;
+    };
+
+    // Left, Top, Width and Height of a control (ClientWidth and ClientHeight of a form,
+    // which size it the same way): the rectangle they give must be one int can hold,
+    // else the value is refused with the line.
+    void CheckGeometry(TComponent* Instance, const std::string& PropertyName, const TPropertyValue& Value) const
+    {
+        auto* control = dynamic_cast<TControl*>(Instance);
+        if (!control || Value.Kind != TPropertyValue::TKind::Integer)
+            return;
+        const std::optional<std::int32_t> v = TryStrToInt(Value.Text);
+        if (!v)
+            return;  // the setter reports a value that is no int
+        std::int64_t left = control->Left(), top = control->Top();
+        std::int64_t width = control->Width(), height = control->Height();
+        if (SameName(PropertyName, "Left"))
+            left = *v;
+        else if (SameName(PropertyName, "Top"))
+            top = *v;
+        else if (SameName(PropertyName, "Width") || SameName(PropertyName, "ClientWidth"))
+            width = *v;
+        else if (SameName(PropertyName, "Height") || SameName(PropertyName, "ClientHeight"))
+            height = *v;
+        else
+            return;
+        if (!EdgeFits(left, width) || !EdgeFits(top, height))
+            Fail(PropertyName + " = " + Value.Text + ": Position und Größe liegen außerhalb des Zahlbereichs");
+    }
+
     void ReadObject(TComponent* Enclosing, bool IsRoot)
     {
+        const TNestingLevel level(*this);
         const std::string keyword = ReadName();
         if (!SameName(keyword, "object"))
             Fail("'object' erwartet, gefunden: " + keyword);
@@ -162,6 +225,7 @@ private:
         FLine = line;
         if (!setter)
             Fail("Eigenschaft " + PropertyName + " von " + ClassName + " existiert nicht");
+        CheckGeometry(Instance, PropertyName, value);
         try {
             (*setter)(Instance, value, FRoot);
         } catch (const std::exception& e) {
@@ -197,6 +261,7 @@ private:
             }
             Expect(']');
         } else if (c == '(') {
+            const TNestingLevel level(*this);
             value.Kind = TPropertyValue::TKind::List;
             Advance();
             for (;;) {
@@ -377,6 +442,7 @@ private:
     std::string_view FText;
     std::size_t FPos = 0;
     int FLine = 1;
+    int FDepth = 0;
     std::vector<TComponent*> FCreated;
 };
 

@@ -20,7 +20,13 @@
 //
 // Any fault (unknown class, property or handler, a value of the wrong kind, bad
 // syntax) raises EReadError naming the line; what was created so far stays owned by
-// the root and is freed with it.
+// the root and is freed with it. So do two limits of the reader:
+// - objects and ( ) lists nest at most 256 deep, counted together;
+// - Left, Top, Width and Height of a control (and a form's ClientWidth and
+//   ClientHeight) must leave a rectangle that int holds:
+//   position plus size (a negative size counting as 0) at most 2147483647, and minus
+//   one at least -2147483648. Other values are refused, not clamped, since a clamped
+//   control would stand elsewhere than written.
 
 #include "platform/core/Errors.h"
 #include "platform/ui/Classes.h"

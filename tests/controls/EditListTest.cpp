@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 std::vector<int> Tops(const TEditList& list)
@@ -158,6 +161,65 @@ TEST(EditList, ChangesOfItemsReachOnchangeWithTheListAsSender)
     changes.clear();
     list.Setkomma(2);
     EXPECT_EQ(changes.size(), 5u);
+}
+
+// Layout values at the ends of int: the positions are worked out in a wider type
+// and clamped, so an extreme value lays the list out as the nearest value that fits
+// does, and items still stand in order down the list.
+TEST(EditList, LayoutValuesAtTheIntLimitsAreClamped)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        int count;
+        int top;
+        void (TEditList::*setter)(int);
+        int extreme;
+        int alike;  // a value far enough out to be clamped the same way
+    };
+    const Case cases[] = {
+        {"itemStep = Max, five items", 5, 0, &TEditList::SetitemStep, Max, 10'000'000},
+        {"itemStep = Max, two items", 2, 0, &TEditList::SetitemStep, Max, 40'000'000},
+        {"itemStep = Max, list lower down", 5, 1000, &TEditList::SetitemStep, Max, 10'000'000},
+        {"itemStep = Min", 5, 0, &TEditList::SetitemStep, Min, -1000},
+        {"itemheight = Min", 5, 0, &TEditList::Setitemheight, Min, Min + 1},
+        {"itemheight = Max", 5, 0, &TEditList::Setitemheight, Max, Max - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditList extreme(nullptr), alike(nullptr);
+        for (TEditList* list : {&extreme, &alike}) {
+            list->Setcount(c.count);
+            list->SetBounds(0, c.top, 121, 137);
+        }
+        (extreme.*c.setter)(c.extreme);
+        (alike.*c.setter)(c.alike);
+        EXPECT_EQ(extreme.Height(), alike.Height());
+        if (c.extreme > 0 || c.setter == &TEditList::Setitemheight) {
+            EXPECT_EQ(extreme.itemStep() >= 0, extreme.Height() - std::int64_t{extreme.itemheight()} - 1 >= 0);
+        }
+        const std::vector<int> tops = Tops(extreme);
+        for (std::size_t i = 1; i < tops.size(); ++i) {
+            if (extreme.itemStep() >= 0)
+                EXPECT_LE(tops[i - 1], tops[i]) << "item " << i;
+            else
+                EXPECT_GE(tops[i - 1], tops[i]) << "item " << i;
+        }
+        if (c.setter == &TEditList::SetitemStep) {
+            EXPECT_EQ(extreme.itemStep(), alike.itemStep());
+            EXPECT_EQ(tops, Tops(alike));
+        }
+    }
+}
+
+TEST(EditList, AStepBeyondIntMakesTheListAsHighAsAWidgetGoes)
+{
+    TEditList list(nullptr);
+    list.SetitemStep(std::numeric_limits<int>::max());
+    EXPECT_EQ(list.Height(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(list.itemStep(), (QWIDGETSIZE_MAX - 24 - 1) / 4);
+    EXPECT_EQ(Tops(list).back(), 4 * list.itemStep());
 }
 
 TEST_F(FocusFixture, TypingAndLeavingAnItemFireTheListsEventsOnce)

@@ -2,11 +2,13 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdControls.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -163,6 +165,89 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"object F: TForm\n  object A: TCustomEdit\n  end\nend\n",
                 "Formularbeschreibung, Zeile 2: Klasse TCustomEdit ist abstrakt und kann nicht erzeugt werden"},
         BadCase{"object F: TForm\nend\nend\n", "Formularbeschreibung, Zeile 3: Text nach dem letzten 'end'"}));
+
+// Positions and sizes whose rectangle int cannot hold (position plus size beyond int)
+// are the reader's error on their line; values that fit, up to the last one, are kept.
+TEST_F(FormReader, PositionsAndSizesBeyondIntAreRefusedWithTheLine)
+{
+    RegisterStdControls();
+    const BadCase cases[] = {
+        {"object F: TForm\n  object L: TLabel\n    Top = 2147483647\n  end\nend\n",
+         "Formularbeschreibung, Zeile 3: Top = 2147483647: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  object L: TLabel\n    Left = 2147483647\n  end\nend\n",
+         "Formularbeschreibung, Zeile 3: Left = 2147483647: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  object L: TLabel\n    Left = 10\n    Width = 2147483647\n  end\nend\n",
+         "Formularbeschreibung, Zeile 4: Width = 2147483647: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  object L: TLabel\n    Top = 2147483000\n    Height = 1000\n  end\nend\n",
+         "Formularbeschreibung, Zeile 4: Height = 1000: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  object L: TLabel\n    Left = -2147483648\n    Width = 0\n  end\nend\n",
+         "Formularbeschreibung, Zeile 4: Width = 0: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  Top = $7FFFFFFF\nend\n",
+         "Formularbeschreibung, Zeile 2: Top = $7FFFFFFF: Position und Größe liegen außerhalb des Zahlbereichs"},
+        {"object F: TForm\n  Left = 2147483000\n  ClientWidth = 2147483647\nend\n",
+         "Formularbeschreibung, Zeile 3: ClientWidth = 2147483647: Position und Größe liegen außerhalb des "
+         "Zahlbereichs"},
+        {"object F: TForm\n  Top = 2000000000\n  ClientHeight = 200000000\nend\n",
+         "Formularbeschreibung, Zeile 3: ClientHeight = 200000000: Position und Größe liegen außerhalb des "
+         "Zahlbereichs"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        form = std::make_unique<TForm>(nullptr);
+        EXPECT_EQ(ErrorOf(c.text), c.message);
+    }
+
+    form = std::make_unique<TForm>(nullptr);
+    ReadFormDescription(form.get(), "object F: TForm\n  object L: TLabel\n    Height = 17\n    Top = 2147483630\n"
+                                    "    Left = -2147483648\n  end\nend\n");
+    auto* label = form->FindComponentAs<TLabel>("L");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Top(), 2147483630);
+    EXPECT_EQ(label->Left(), -2147483648);
+}
+
+// The reader descends by recursion: objects and ( ) lists nest at most 256 deep,
+// counted together, and a deeper text is the reader's error on the line where the
+// limit is passed, however deep it goes.
+TEST_F(FormReader, NestingDeeperThanTheLimitIsTheReadersError)
+{
+    const auto nestedObjects = [](int n) {
+        std::string text = "object F: TForm\n";
+        for (int i = 0; i < n; ++i)
+            text += "object R" + std::to_string(i) + ": TRecorder\n";
+        for (int i = 0; i <= n; ++i)
+            text += "end\n";
+        return text;
+    };
+    const auto nestedLists = [](int n) {
+        return "object F: TForm\n  object R: TRecorder\n    Second = " + std::string(n, '(') + std::string(n, ')') +
+               "\n  end\nend\n";
+    };
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::string tooDeep = ": zu tief verschachtelt (mehr als 256 Ebenen)";
+    const Case cases[] = {
+        {nestedLists(100'000), "Formularbeschreibung, Zeile 3" + tooDeep},
+        {nestedLists(255), "Formularbeschreibung, Zeile 3" + tooDeep},
+        {nestedLists(254), "Formularbeschreibung, Zeile 3: Second: Text in Hochkommas erwartet"},
+        {nestedObjects(20'000), "Formularbeschreibung, Zeile 257" + tooDeep},
+        {nestedObjects(256), "Formularbeschreibung, Zeile 257" + tooDeep},
+        {"object F: TForm\n  object R: TRecorder\n    Second = (1 ((2) [a, b]) ('x'))\n  end\nend\n",
+         "Formularbeschreibung, Zeile 3: Second: Text in Hochkommas erwartet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        form = std::make_unique<TForm>(nullptr);
+        EXPECT_EQ(ErrorOf(c.text), c.message);
+    }
+
+    form = std::make_unique<TForm>(nullptr);
+    ReadFormDescription(form.get(), nestedObjects(255));
+    EXPECT_EQ(form->ComponentCount(), 255);
+    EXPECT_NE(form->FindComponent("R254"), nullptr);
+}
 
 TEST_F(FormReader, AnErrorLeavesWhatWasCreatedOwnedByTheRoot)
 {

@@ -1,0 +1,5 @@
+object F: TForm
+  object A: TNoSuchClass
+  end
+  object B: TEdit
+    Text = 'open

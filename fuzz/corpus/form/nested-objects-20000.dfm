@@ -1,0 +1,40002 @@
+object F: TForm
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+object TFrame
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
