@@ -1,5 +1,6 @@
 #include "controls/Myedit.h"
 
+#include "controls/Layout.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SysUtils.h"
 
@@ -7,28 +8,10 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
-
-constexpr std::int64_t IntMin = std::numeric_limits<int>::min();
-constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
-
-// Layout values are computed in 64 bits, where count times an int cannot overflow,
-// and clamped back: a place or size an int cannot hold becomes the nearest one for
-// which the widget's rectangle can still be worked out in int, that is Pos + Size (a
-// negative size counting as 0) at most the largest int and Pos + Size - 1 at least
-// the smallest.
-int ClampedPos(std::int64_t Pos, int Size)
-{
-    const std::int64_t extent = std::max(Size, 0);
-    return static_cast<int>(std::clamp(Pos, std::max(IntMin, IntMin + 1 - extent), IntMax - extent));
-}
-
-int ClampedSize(int Pos, std::int64_t Size)
-{
-    return static_cast<int>(std::clamp(Size, IntMin, std::min(IntMax, IntMax - Pos)));
-}
-
-}  // namespace
+using Layout::ClampedPos;
+using Layout::ClampedSize;
+using Layout::IntMax;
+using Layout::IntMin;
 
 TEditList::TEditList(TComponent* AOwner) : TEditList(AOwner, TDeferItems{})
 {

@@ -1,7 +1,10 @@
 #include "controls/Myedit.h"
 
+#include "controls/Layout.h"
+
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,11 +35,14 @@ int TRealSpinEdit::spinwidth() const
 
 void TRealSpinEdit::Setspinwidth(int Value)
 {
-    const int left = FUpDown->Left();
-    const int width = FUpDown->Width();
-    FUpDown->SetWidth(Value);
-    const int newLeft = left + width - Value;
-    FUpDown->SetLeft(newLeft < 1 ? 1 : newLeft);
+    // The right edge stays where it is: the new left edge is worked out in 64 bits
+    // (a width at the ends of int would overflow), kept at 1 at least and where the
+    // up-down's rectangle still fits int, and the width is then cut to what fits
+    // right of that edge. Both are set at once, so no step lays out a rectangle
+    // that int cannot hold.
+    const std::int64_t right = std::int64_t{FUpDown->Left()} + FUpDown->Width();
+    const int left = std::max(1, Layout::ClampedPos(right - Value, 0));
+    FUpDown->SetBounds(left, FUpDown->Top(), Layout::ClampedSize(left, Value), FUpDown->Height());
     SetEditRect();
 }
 

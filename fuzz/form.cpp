@@ -11,7 +11,6 @@
 #include "platform/ui/StdControls.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,19 +35,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     (void)app;
     RegisterStdControls();
     Myedit::RegisterMyeditClasses();
-    // The up-down width of a real spin edit beyond a widget's size overflows in the
-    // spin edit's layout (an open finding, README.md); checked with
-    // MOLEKUELE_FUZZ_KNOWN=1 only.
-    if (!std::getenv("MOLEKUELE_FUZZ_KNOWN")) {
-        const TPropertySetter spinwidth = *FindPropertySetter("TRealSpinEdit", "spinwidth");
-        RegisterProperty("TRealSpinEdit", "spinwidth",
-                         [spinwidth](TComponent* c, const TPropertyValue& v, TComponent* root) {
-                             const std::int32_t w = v.AsInteger();
-                             if (w > QWIDGETSIZE_MAX || w < -QWIDGETSIZE_MAX)
-                                 throw EConvertError("spinwidth beyond a widget's size (known finding)");
-                             spinwidth(c, v, root);
-                         });
-    }
     RegisterProperty("TEditList", "count", [](TComponent* c, const TPropertyValue& v, TComponent*) {
         const std::int32_t n = v.AsInteger();
         if (n > MaxFuzzItems)

@@ -7,11 +7,6 @@
 // before the first section belong to none, a section named twice is one section);
 // after the save and a new load the same sections and keys hold the same values and
 // the text is the same.
-//
-// Lines ending in CR alone and the byte-order mark are open findings (README.md);
-// they are checked only with MOLEKUELE_FUZZ_KNOWN=1 in the environment, so that a run
-// without it finds what is not known yet. Without it, only LF ends a line (a CR in
-// front of it is dropped) and a byte-order mark is part of the first line.
 
 #include "fuzz/scratch.h"
 #include "platform/core/Errors.h"
@@ -52,9 +47,9 @@ struct Expected {
 };
 
 // Every (section, key) with the value its first occurrence gives it, in input order.
-std::vector<Expected> ReadByTheRules(std::string_view text, std::vector<std::string>& sections, bool known)
+std::vector<Expected> ReadByTheRules(std::string_view text, std::vector<std::string>& sections)
 {
-    if (known && text.substr(0, 3) == "\xEF\xBB\xBF")
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     std::vector<Expected> out;
     std::unordered_set<std::string> seen;  // lower-case "section\0key"
@@ -62,7 +57,7 @@ std::vector<Expected> ReadByTheRules(std::string_view text, std::vector<std::str
     bool inSection = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = known ? text.find_first_of("\r\n", pos) : text.find('\n', pos);
+        std::size_t end = text.find_first_of("\r\n", pos);
         std::size_t next;
         if (end == std::string_view::npos) {
             end = text.size();
@@ -73,8 +68,6 @@ std::vector<Expected> ReadByTheRules(std::string_view text, std::vector<std::str
             next = end + 1;
         }
         std::string_view line = text.substr(pos, end - pos);
-        if (!known && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         pos = next;
         const std::string t = Trim(line);
         if (t.empty() || t[0] == ';')
@@ -121,8 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteScratch(path, input);
 
     std::vector<std::string> sections;
-    static const bool known = std::getenv("MOLEKUELE_FUZZ_KNOWN") != nullptr;
-    const std::vector<Expected> keys = ReadByTheRules(input, sections, known);
+    const std::vector<Expected> keys = ReadByTheRules(input, sections);
 
     std::string first;
     {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora in corpus/ and the known findings in findings/.
+"""Writes the seed corpora in corpus/.
 
 The files are kept in the repository; this script says how each came about and
 rebuilds them (python3 fuzz/make_corpus.py). Inputs of open findings (see README.md)
-go to findings/<target> and stay out of the regression run until they pass.
+would go to findings/<target> and stay out of the regression run until they pass;
+there are none at present.
 """
 import os
 import struct
@@ -38,11 +39,10 @@ put(ini, "numbers.ini", "[n]\r\na=0x7FFFFFFF\r\nb=$FFFFFFFF\r\nc=-2147483648\r\n
 # Many sections (a file of 100 000 took 22 s to load while each look-up scanned every
 # earlier section; 1000 keep the regression run short either way).
 put(ini, "many-sections.ini", "".join("[S%d]\r\nk=%d\r\n" % (i, i) for i in range(1000)))
-# Issue cases: lines ending in CR alone lose every section; a byte-order mark loses the
-# first one (reading them is being changed in the ini code).
-fi = "findings/ini"
-put(fi, "cr-only.ini", "[Form2]\rKFaktor=12.5\rPoints=500\r\r[Other]\rkeep=me\r")
-put(fi, "bom.ini", "\xef\xbb\xbf[Form2]\r\nPoints=500\r\n")
+# Issue cases: lines ending in CR alone lost every section; a byte-order mark lost the
+# first one.
+put(ini, "cr-only.ini", "[Form2]\rKFaktor=12.5\rPoints=500\r\r[Other]\rkeep=me\r")
+put(ini, "bom.ini", "\xef\xbb\xbf[Form2]\r\nPoints=500\r\n")
 
 # --- form descriptions ---------------------------------------------------------
 form = "corpus/form"
@@ -85,11 +85,11 @@ put(form, "errors.dfm",
 put(form, "sets-and-lists.dfm",
     "object F: TForm\n  object A: TEdit\n    Tag = [a, b, c]\n    Text = ('a' 1 2.5 [x] {00})\n  end\nend\n")
 
-# The up-down width of a real spin edit at the ends of int overflows in the spin
-# edit's layout (the edits are being changed elsewhere).
-put("findings/form", "spinwidth-int-max.dfm",
+# The up-down width of a real spin edit at the ends of int overflowed in the spin
+# edit's layout.
+put(form, "spinwidth-int-max.dfm",
     "object F: TForm\n  object S: TRealSpinEdit\n    spinwidth = 2147483647\n  end\nend\n")
-put("findings/form", "spinwidth-int-min.dfm",
+put(form, "spinwidth-int-min.dfm",
     "object F: TForm\n  object S: TRealSpinEdit\n    spinwidth = -2147483648\n  end\nend\n")
 put(form, "form-client-size.dfm",
     "object F: TForm\n  Left = 2147483000\n  ClientWidth = 2147483647\n  Top = -2147483000\n"
@@ -145,6 +145,6 @@ number("time.txt", 0, "", "23:59")
 number("nan-bytes.txt", 0, "", struct.pack("<d", float("nan")).decode("latin-1"))
 number("inf-bytes.txt", 0, "", struct.pack("<d", float("-inf")).decode("latin-1"))
 number("day-bytes.txt", 0, "", struct.pack("<d", 0.99999999).decode("latin-1"))
-# The real edit with a unit that ends in a blank: the unit is never found again, the
-# value reads as 0 (a finding in the edits' number texts; being changed there).
-put("findings/numbers", "unit-trailing-blank.txt", bytes([1 + 21 * 4]) + b"2.0" + b" mm ")
+# The real edit with a unit that ends in a blank: the unit was never found again, the
+# value read as 0.
+put(num, "unit-trailing-blank.txt", bytes([1 + 21 * 4]) + b"2.0" + b" mm ")

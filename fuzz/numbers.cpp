@@ -21,13 +21,9 @@
 namespace {
 
 // A unit as the edits carry them: letters, blanks and signs that cannot be part of a
-// number ("e" and "E" can, in the exponent). A unit ending in a blank is an open
-// finding (README.md), taken in only with MOLEKUELE_FUZZ_KNOWN=1 in the environment.
+// number ("e" and "E" can, in the exponent).
 bool IsPlainUnit(const std::string& unit)
 {
-    static const bool known = std::getenv("MOLEKUELE_FUZZ_KNOWN") != nullptr;
-    if (!known && !unit.empty() && unit.back() == ' ')
-        return false;
     for (std::size_t i = 0; i < unit.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(unit[i]);
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || c == '/' || c >= 0x80;

@@ -11,9 +11,8 @@
 # Fuzzing starts from a copy of fuzz/corpus/TARGET in build/fuzz/work/TARGET, where
 # the inputs it finds stay; it goes on after a crash, and every crashing, leaking,
 # hanging or memory-hungry input lands in build/fuzz/findings/TARGET. Move an input
-# worth keeping into fuzz/corpus/TARGET (when it passes) or fuzz/findings/TARGET.
-# MOLEKUELE_FUZZ_KNOWN=1 in the environment also checks the open findings
-# (fuzz/README.md).
+# worth keeping into fuzz/corpus/TARGET (when it passes) or fuzz/findings/TARGET
+# (when it fails and the code it belongs to is being changed; fuzz/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 targets_all=(ini form calib numbers)

@@ -7,6 +7,7 @@
 
 #include <QToolButton>
 
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -145,6 +146,46 @@ TEST(RealSpinEdit, SpinwidthKeepsTheRightEdge)
     edit.SetWidth(200);
     EXPECT_EQ(upDown->Left() + upDown->Width(), right + 100);
     EXPECT_EQ(upDown->Width(), 20);
+}
+
+// A spin width at the ends of int: the left edge (the right edge minus the width)
+// is worked out without overflow and clamped, so the extreme width lays the up-down
+// out as the nearest width that fits does, with a rectangle that int can hold.
+TEST(RealSpinEdit, SpinwidthAtTheIntLimitsLaysOutAsTheNearestWidthThatFits)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    TRealSpinEdit probe(nullptr);
+    probe.SetBounds(0, 0, 100, 24);
+    const int right = probe.UpDown()->Left() + probe.UpDown()->Width();
+    struct Case {
+        const char* what;
+        int extreme;
+        int alike;  // the same layout without reaching the ends of int
+        int left;
+    };
+    const Case cases[] = {
+        {"spinwidth = Max: the left edge stops at 1", Max, Max - right, 1},
+        {"spinwidth = Min: the left edge as far right as int goes", Min, right - Max, Max},
+        {"spinwidth = Min + 1", Min + 1, right - Max, Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRealSpinEdit extreme(nullptr), alike(nullptr);
+        for (TRealSpinEdit* edit : {&extreme, &alike})
+            edit->SetBounds(0, 0, 100, 24);
+        extreme.Setspinwidth(c.extreme);
+        alike.Setspinwidth(c.alike);
+        const QRect r = extreme.UpDown()->Widget()->geometry();
+        EXPECT_EQ(r, alike.UpDown()->Widget()->geometry());
+        EXPECT_EQ(r.left(), c.left);
+        EXPECT_GE(r.width(), 0);
+        EXPECT_EQ(r.top(), probe.UpDown()->Top());
+        EXPECT_GE(extreme.textMargins().right(), 0);
+        // A resize lays the up-down out again inside the edit.
+        extreme.SetWidth(120);
+        EXPECT_LE(extreme.UpDown()->Left() + std::int64_t{extreme.UpDown()->Width()}, 120);
+    }
 }
 
 TEST(RealSpinEdit, TextStaysClearOfTheUpDownAfterEveryResize)
