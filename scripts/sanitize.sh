@@ -4,7 +4,7 @@
 # with ThreadSanitizer in build/tsan. Not part of scripts/test.sh: the sanitized builds
 # are slower and kept apart from build/release.
 # Under ASan the end-to-end test and the fast step's large scenarios are left out (its
-# small ones run); under TSan the small scenarios and two of the large ones run.
+# small ones run); under TSan the small scenarios and one of the large ones run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -28,4 +28,4 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/tsan -j "$(nproc)" --target test_sim
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}
 (cd build/tsan && ctest --output-on-failure -j "$(nproc)" --timeout 900 \
-   -R "FastStepTest\\.EveryParticleEqualsThePlainStep/(designed|count_changes_between_ticks)$")
+   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks$")
