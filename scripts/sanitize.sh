@@ -28,4 +28,4 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/tsan -j "$(nproc)" --target test_sim
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}
 (cd build/tsan && ctest --output-on-failure -j "$(nproc)" --timeout 900 \
-   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks$")
+   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks")
