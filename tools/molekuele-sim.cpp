@@ -53,6 +53,7 @@ struct Options {
     int64_t every = 0;   // 0: not given, which means 1
     int32_t threads = DefaultStepThreads();
     bool reference = false;  // --reference: the plain step instead of the fast one
+    TStepSettings step;      // the fast step's defaults; --simd picks its target
 };
 
 // The largest picture the runner draws: beyond it the allocation, not the disk, is what
@@ -120,6 +121,8 @@ struct OptionRow {
     void (*apply)(Options& o, std::string_view option, std::string_view value);
 };
 
+int64_t ParseTarget(std::string_view name);
+
 constexpr OptionRow OptionTable[] = {
     {"--client", "WxH", "the main window's client area, seeded over (1024x768)",
      [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.clientWidth, o.clientHeight); }},
@@ -154,12 +157,16 @@ constexpr OptionRow OptionTable[] = {
      [](Options& o, std::string_view opt, std::string_view v) { o.frames = ParseName(opt, v); }},
     {"--every", "N", "with --frames: only every N-th tick's frame (1)",
      [](Options& o, std::string_view opt, std::string_view v) { o.every = ParseNumber<int64_t>(opt, v, 1, INT64_MAX); }},
-    {"--time", "", "prints ms_per_tick VALUE on standard error",
+    {"--time", "", "prints target NAME and ms_per_tick VALUE on standard\n"
+                    "error",
      [](Options& o, std::string_view, std::string_view) { o.time = true; }},
     {"--threads", "N", "the fast step's threads, 1..30 (the machine's cores)",
      [](Options& o, std::string_view opt, std::string_view v) { o.threads = ParseNumber<int32_t>(opt, v, 1, 30); }},
     {"--reference", "", "the plain step instead of the fast one (same bits)",
      [](Options& o, std::string_view, std::string_view) { o.reference = true; }},
+    {"--simd", "NAME", "the fast step's vector target (the best this processor\n"
+                       "runs); list prints them, best first",
+     [](Options& o, std::string_view, std::string_view v) { o.step.Target = ParseTarget(v); }},
 };
 
 std::string Usage()
@@ -202,16 +209,38 @@ std::string Usage()
 
 std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>& write);
 
+// Writes text to standard output, checked to the end, and ends the program.
+[[noreturn]] void PrintAndExit(const std::string& text)
+{
+    const std::string error = WriteWhole("-", [&](FILE* f) { std::fputs(text.c_str(), f); });
+    if (!error.empty())
+        std::fprintf(stderr, "molekuele-sim: %s\n", error.c_str());
+    std::exit(error.empty() ? 0 : 1);
+}
+
+// --simd: "list" prints the fast step's targets this processor runs, best first, and ends
+// the program; a name picks that target.
+int64_t ParseTarget(std::string_view name)
+{
+    if (name == "list") {
+        std::string text;
+        for (const TStepTarget& t : StepTargets())
+            text.append(t.Name).append("\n");
+        PrintAndExit(text);
+    }
+    const TStepTarget t = StepTargetNamed(name);
+    if (t.Target == 0)
+        Fail("--simd: '" + std::string(name) + "' is not a target this processor runs (--simd list names them)");
+    return t.Target;
+}
+
 Options ParseOptions(int argc, char** argv)
 {
     Options o;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         if (arg == "--help" || arg == "-h") {
-            const std::string error = WriteWhole("-", [](FILE* f) { std::fputs(Usage().c_str(), f); });
-            if (!error.empty())
-                std::fprintf(stderr, "molekuele-sim: %s\n", error.c_str());
-            std::exit(error.empty() ? 0 : 1);
+            PrintAndExit(Usage());
         }
         const OptionRow* row = nullptr;
         for (const OptionRow& r : OptionTable)
@@ -485,7 +514,7 @@ int main(int argc, char** argv)
             SimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight);
         else
             FastSimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight,
-                               o.threads);
+                               o.threads, o.step);
         if (!o.frames.empty() && t % o.every == 0) {
             const auto drawStart = std::chrono::steady_clock::now();
             const std::string error = painter->Write(FrameName(o.frames, t / o.every));
@@ -501,6 +530,8 @@ int main(int argc, char** argv)
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start - drawing;
     progress.Clear();
 
+    if (o.time && !o.reference)
+        std::fprintf(stderr, "target %s\n", StepTargetFor(o.step).Name);
     if (o.time)
         std::fprintf(stderr, "ms_per_tick %s\n", Fixed(o.ticks > 0 ? elapsed.count() / o.ticks : 0.0, 3).c_str());
 
