@@ -159,6 +159,7 @@ void TForm1::DXTimerTimer(TObject*, int)
     values.Points = Form2->Points->wert();
     values.Gitter = Form2->Gitter->Checked();
     values.FrameRate = DXTimer->FrameRate();
+    values.Step = StepSettings;
     DXTimer->Hold();
     FFrames->Start(DXw->LendSurface(), ImageList, values);
 }

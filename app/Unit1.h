@@ -7,6 +7,7 @@
 #include "platform/ui/DXTimer.h"
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/Forms.h"
+#include "sim/FastStep.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,9 @@ public:
     TWindowCanvas& Canvas() { return FCanvas; }
 
     bool FirstShow = false;
+    // How the fast step goes about each tick (target, groups, threads); the program keeps
+    // the defaults.
+    TStepSettings StepSettings;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

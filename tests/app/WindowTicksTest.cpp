@@ -38,10 +38,9 @@ protected:
     {
         Myedit::RegisterMyeditClasses();
         RegisterStdControls();
-        perThread = StepParticlesPerThread;
-        StepParticlesPerThread = 1;  // several bands even for a few thousand particles
         app = std::make_unique<TComponent>(nullptr);
         Form1 = new TForm1(app.get());
+        Form1->StepSettings.ParticlesPerThread = 1;  // several bands even for a few thousand particles
         Form2 = new TForm2(app.get());
     }
     void TearDown() override
@@ -49,7 +48,6 @@ protected:
         app.reset();
         Form1 = nullptr;
         Form2 = nullptr;
-        StepParticlesPerThread = perThread;
     }
 
     static void Enter(const TickValues& v)
@@ -101,7 +99,6 @@ protected:
     }
 
     std::unique_ptr<TComponent> app;
-    int32_t perThread = 0;
 };
 
 const TickValues Designed{"10", "10", "0", "3000", true};
