@@ -2,6 +2,7 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PlatformClasses.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ public:
 
 void RegisterRecorder()
 {
+    RegisterPlatformClasses();
     if (!RegisterComponentClass<TRecorder>("TRecorder", "TCustomControl"))
         return;
     RegisterProperty("TRecorder", "First", Property(&TRecorder::SetFirst));
@@ -181,6 +183,7 @@ TEST_F(FormReader, AHandlerOfAnotherTypeIsAnError)
 
 TEST(ClassRegistry, CreatesRegisteredClassesByNameAndInheritsProperties)
 {
+    RegisterPlatformClasses();
     TComponent owner(nullptr);
     TComponent* edit = CreateComponent("tedit", &owner);
     EXPECT_NE(dynamic_cast<TEdit*>(edit), nullptr);
