@@ -26,8 +26,7 @@ void TDXDraw::Initialize()
     FSurface.SetSize(width(), height());
     FSurface.Fill(0xFFFFFF);
     FInitialized = true;
-    if (OnInitialize)
-        Guarded([this] { OnInitialize(this); });
+    GuardedEvent(OnInitialize, this);
 }
 
 void TDXDraw::Finalize()
@@ -35,8 +34,7 @@ void TDXDraw::Finalize()
     if (!FInitialized)
         return;
     FInitialized = false;
-    if (OnFinalize)
-        Guarded([this] { OnFinalize(this); });
+    GuardedEvent(OnFinalize, this);
     FSurface.SetSize(0, 0);
 }
 

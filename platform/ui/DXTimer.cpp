@@ -59,6 +59,5 @@ void TDXTimer::DoTimer()
         FTicksInSecond = 0;
         FRateClock.restart();
     }
-    if (OnTimer)
-        Guarded([&] { OnTimer(this, lag); });
+    GuardedEvent(OnTimer, this, lag);
 }

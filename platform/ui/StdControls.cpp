@@ -26,10 +26,7 @@ TButton::TButton(TComponent* AOwner) : QPushButton(nullptr), TControl(AOwner, th
 {
     setGeometry(0, 0, 75, 25);
     connect(this, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+        GuardedEvent(OnClick, this);
     });
 }
 
@@ -57,10 +54,7 @@ TCheckBox::TCheckBox(TComponent* AOwner) : QCheckBox(nullptr), TControl(AOwner, 
 {
     setGeometry(0, 0, 97, 17);
     connect(this, &QCheckBox::toggled, this, [this] {
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+        GuardedEvent(OnClick, this);
     });
 }
 
@@ -85,10 +79,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : QRadioButton(nullptr), TControl
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
             return;
-        Guarded([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+        GuardedEvent(OnClick, this);
     });
 }
 
@@ -112,10 +103,7 @@ TScrollBar::TScrollBar(TComponent* AOwner) : QScrollBar(Qt::Horizontal, nullptr)
     setGeometry(0, 0, 121, 17);
     setRange(0, 100);
     connect(this, &QScrollBar::valueChanged, this, [this] {
-        Guarded([this] {
-            if (OnChange)
-                OnChange(this);
-        });
+        GuardedEvent(OnChange, this);
     });
 }
 
