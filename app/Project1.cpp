@@ -5,7 +5,6 @@
 #include "app/Unit2.h"
 #include "controls/Myedit.h"
 #include "platform/ui/ExceptionHandler.h"
-#include "platform/ui/StdControls.h"
 #include "store/Default.h"
 
 #include <QApplication>
@@ -100,7 +99,6 @@ int main(int argc, char** argv)
     // The main window's close ends the loop, whatever other windows are still open.
     app.setQuitOnLastWindowClosed(false);
     Myedit::RegisterMyeditClasses();
-    RegisterStdControls();
 
     TComponent Application(nullptr);
     try {

@@ -122,7 +122,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     Myedit::RegisterMyeditClasses();
-    RegisterStdControls();
 
     TComponent owner(nullptr);
     Form1 = new TForm1(&owner);

@@ -37,7 +37,9 @@ std::string CardToBin(std::uint32_t Value);
 std::string NumberPart(const std::string& Text, const std::string& Unit);
 std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High);
 
-// Registers the edit classes by name, for form descriptions; safe to call repeatedly.
+// The library's one registration call: registers the platform layer's classes
+// (RegisterPlatformClasses) and then the edit classes by name, for form descriptions;
+// safe to call repeatedly.
 void RegisterMyeditClasses();
 
 } // namespace Myedit

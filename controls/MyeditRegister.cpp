@@ -1,11 +1,15 @@
 // Registration of the Myedit classes by name, so that form descriptions can create them.
+// A new edit class or edit property is registered here.
 #include "controls/Myedit.h"
 
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/PlatformClasses.h"
 
 namespace Myedit {
 
-void RegisterMyeditClasses()
+namespace {
+
+void RegisterEditClasses()
 {
     RegisterComponentClass<TLinEdit>("TLinEdit", "TEdit");
     RegisterProperty("TLinEdit", "OnFileEdit", Event(&TLinEdit::OnFileEdit));
@@ -51,6 +55,15 @@ void RegisterMyeditClasses()
 
     RegisterComponentClass<TRealSpinEditList>("TRealSpinEditList", "TRealEditList");
     RegisterProperty("TRealSpinEditList", "OnSpinClick", Event(&TRealSpinEditList::OnSpinClick));
+}
+
+} // namespace
+
+void RegisterMyeditClasses()
+{
+    RegisterPlatformClasses();
+    static const bool registered = (RegisterEditClasses(), true);
+    (void)registered;
 }
 
 } // namespace Myedit

@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
-    RegisterStdControls();
     Myedit::RegisterMyeditClasses();
     RegisterProperty("TEditList", "count", [](TComponent* c, const TPropertyValue& v, TComponent*) {
         const std::int32_t n = v.AsInteger();

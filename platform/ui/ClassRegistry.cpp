@@ -1,10 +1,6 @@
 #include "platform/ui/ClassRegistry.h"
 
 #include "platform/core/SysUtils.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <memory>
 
@@ -18,18 +14,11 @@ struct TClassEntry {
     std::vector<std::pair<std::string, TPropertySetter>> Properties;
 };
 
-void RegisterPlatformClasses();
-
 class TClassRegistry {
 public:
     static TClassRegistry& Instance()
     {
         static TClassRegistry registry;
-        static bool seeded = false;
-        if (!seeded) {
-            seeded = true;
-            RegisterPlatformClasses();
-        }
         return registry;
     }
 
@@ -73,48 +62,6 @@ int Depth(const TClassEntry* entry)
 bool IsIdentifier(const TPropertyValue& Value, const char* Name)
 {
     return Value.Kind == TPropertyValue::TKind::Identifier && SameName(Value.Text, Name);
-}
-
-void RegisterPlatformClasses()
-{
-    RegisterComponentClass<TComponent>("TComponent", "");
-
-    RegisterComponentClass<TControl>("TControl", "TComponent");
-    RegisterProperty("TControl", "Left", Property(&TControl::SetLeft));
-    RegisterProperty("TControl", "Top", Property(&TControl::SetTop));
-    RegisterProperty("TControl", "Width", Property(&TControl::SetWidth));
-    RegisterProperty("TControl", "Height", Property(&TControl::SetHeight));
-    RegisterProperty("TControl", "Visible", Property(&TControl::SetVisible));
-    RegisterProperty("TControl", "Enabled", Property(&TControl::SetEnabled));
-    RegisterProperty("TControl", "TabOrder", Property(&TControl::SetTabOrder));
-    RegisterProperty("TControl", "Tag", Property(&TControl::SetTag));
-
-    RegisterComponentClass<TCustomControl>("TCustomControl", "TControl");
-
-    RegisterComponentClass<TCustomEdit>("TCustomEdit", "TControl");
-    RegisterProperty("TCustomEdit", "Text", Property(&TCustomEdit::SetText));
-    RegisterProperty("TCustomEdit", "OnChange", Event(&TCustomEdit::OnChange));
-    RegisterProperty("TCustomEdit", "OnExit", Event(&TCustomEdit::OnExit));
-    RegisterProperty("TCustomEdit", "OnDblClick", Event(&TCustomEdit::OnDblClick));
-
-    RegisterComponentClass<TEdit>("TEdit", "TCustomEdit");
-    RegisterProperty("TEdit", "ReadOnly", Property(&TEdit::SetReadOnly));
-
-    RegisterComponentClass<TUpDown>("TUpDown", "TControl");
-    RegisterProperty("TUpDown", "Min", Property(&TUpDown::SetMin));
-    RegisterProperty("TUpDown", "Max", Property(&TUpDown::SetMax));
-    RegisterProperty("TUpDown", "Position", Property(&TUpDown::SetPosition));
-    RegisterProperty("TUpDown", "Increment", Property(&TUpDown::SetIncrement));
-    RegisterProperty("TUpDown", "Wrap", Property(&TUpDown::SetWrap));
-    RegisterProperty("TUpDown", "OnClick", Event(&TUpDown::OnClick));
-
-    RegisterComponentClass<TForm>("TForm", "TControl");
-    RegisterProperty("TForm", "Caption", Property(&TForm::SetCaption));
-    RegisterProperty("TForm", "ClientWidth", Property(&TForm::SetClientWidth));
-    RegisterProperty("TForm", "ClientHeight", Property(&TForm::SetClientHeight));
-    RegisterProperty("TForm", "OnShow", Event(&TForm::OnShow));
-    RegisterProperty("TForm", "OnHide", Event(&TForm::OnHide));
-    RegisterProperty("TForm", "OnClose", Event(&TForm::OnClose));
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #pragma once
 // The class registry: component classes by name, each with a factory and a table of
 // the properties a form description may set on it. A class inherits the properties of
-// its registered parent class. Any library registers its own classes and properties
-// from its own sources:
+// its registered parent class. The registry starts empty. Each library registers its
+// classes and properties in one function of its own, which first calls the one of the
+// library below it and may be called any number of times:
+//
+//   RegisterPlatformClasses()        platform/ui/PlatformClasses.cpp
+//   Myedit::RegisterMyeditClasses()  controls/MyeditRegister.cpp
+//
+// A program or test calls the function of the highest library it uses, once, before it
+// reads a form description. A new class or property is added in its library's function:
 //
 //   RegisterComponentClass<TRealEdit>("TRealEdit", "TEdit");
 //   RegisterProperty("TRealEdit", "Komma", Property(&TRealEdit::SetKomma));

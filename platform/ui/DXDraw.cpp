@@ -43,8 +43,7 @@ void TDXDraw::Initialize()
     FFront.SetSize(width(), height());
     FFront.Fill(0xFFFFFF);
     FInitialized = true;
-    if (OnInitialize)
-        Guarded([this] { OnInitialize(this); });
+    GuardedEvent(OnInitialize, this);
 }
 
 void TDXDraw::Finalize()
@@ -52,8 +51,7 @@ void TDXDraw::Finalize()
     if (!FInitialized)
         return;
     FInitialized = false;
-    if (OnFinalize)
-        Guarded([this] { OnFinalize(this); });
+    GuardedEvent(OnFinalize, this);
     if (FLent) {
         // Freeing a surface that another thread may still draw on would corrupt memory.
         std::fputs("TDXDraw: finalised while its back surface is lent\n", stderr);

@@ -85,7 +85,6 @@ void TDXTimer::DoTimer()
         FTicksInSecond = 0;
         FRateClock.restart();
     }
-    if (OnTimer)
-        Guarded([&] { OnTimer(this, lag); });
+    GuardedEvent(OnTimer, this, lag);
     Schedule();
 }

@@ -31,3 +31,16 @@ void Guarded(F&& Body) noexcept
         HandleException();
     }
 }
+
+// Fires an event inside the guard: calls Event(Args...) when a handler is set, so that
+// what the handler throws is shown as by Guarded. Every event of a control fires so:
+//
+//   GuardedEvent(OnClick, this);
+template <class E, class... A>
+void GuardedEvent(const E& Event, A&&... Args) noexcept
+{
+    Guarded([&] {
+        if (Event)
+            Event(std::forward<A>(Args)...);
+    });
+}

@@ -42,28 +42,19 @@ void TForm::Close()
 void TForm::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
-    Guarded([this] {
-        if (OnShow)
-            OnShow(this);
-    });
+    GuardedEvent(OnShow, this);
 }
 
 void TForm::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
-    Guarded([this] {
-        if (OnHide)
-            OnHide(this);
-    });
+    GuardedEvent(OnHide, this);
 }
 
 void TForm::closeEvent(QCloseEvent* Event)
 {
     TCloseAction action = TCloseAction::caHide;
-    Guarded([&] {
-        if (OnClose)
-            OnClose(this, action);
-    });
+    GuardedEvent(OnClose, this, action);
     switch (action) {
     case TCloseAction::caNone:
         Event->ignore();

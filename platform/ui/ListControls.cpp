@@ -139,10 +139,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : QComboBox(nullptr), TCont
 {
     setGeometry(0, 0, 145, 21);
     connect(this, &QComboBox::currentTextChanged, this, [this] {
-        Guarded([this] {
-            if (OnChange)
-                OnChange(this);
-        });
+        GuardedEvent(OnChange, this);
     });
 }
 

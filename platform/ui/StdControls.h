@@ -93,7 +93,3 @@ public:
     explicit TFrame(TComponent* AOwner);
     ~TFrame() override;
 };
-
-// Registers these classes, with the properties form descriptions give them, in the
-// class registry. Safe to call more than once.
-void RegisterStdControls();

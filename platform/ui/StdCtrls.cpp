@@ -74,8 +74,5 @@ void TEdit::ShowStart()
 void TEdit::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     QLineEdit::mouseDoubleClickEvent(Event);
-    Guarded([this] {
-        if (OnDblClick)
-            OnDblClick(this);
-    });
+    GuardedEvent(OnDblClick, this);
 }

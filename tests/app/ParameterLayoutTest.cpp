@@ -31,7 +31,6 @@ protected:
     void SetUp() override
     {
         Myedit::RegisterMyeditClasses();
-        RegisterStdControls();
         app = std::make_unique<TComponent>(nullptr);
         Form1 = new TForm1(app.get());
         Form2 = new TForm2(app.get());

@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         Myedit::RegisterMyeditClasses();
-        RegisterStdControls();
         app = std::make_unique<TComponent>(nullptr);
         Form1 = new TForm1(app.get());
         Form1->StepSettings.ParticlesPerThread = 1;  // several bands even for a few thousand particles

@@ -2,7 +2,7 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/PlatformClasses.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@ public:
 
 void RegisterRecorder()
 {
+    RegisterPlatformClasses();
     if (!RegisterComponentClass<TRecorder>("TRecorder", "TCustomControl"))
         return;
     RegisterProperty("TRecorder", "First", Property(&TRecorder::SetFirst));
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 // are the reader's error on their line; values that fit, up to the last one, are kept.
 TEST_F(FormReader, PositionsAndSizesBeyondIntAreRefusedWithTheLine)
 {
-    RegisterStdControls();
+    RegisterPlatformClasses();
     const BadCase cases[] = {
         {"object F: TForm\n  object L: TLabel\n    Top = 2147483647\n  end\nend\n",
          "Formularbeschreibung, Zeile 3: Top = 2147483647: Position und Größe liegen außerhalb des Zahlbereichs"},
@@ -266,6 +267,7 @@ TEST_F(FormReader, AHandlerOfAnotherTypeIsAnError)
 
 TEST(ClassRegistry, CreatesRegisteredClassesByNameAndInheritsProperties)
 {
+    RegisterPlatformClasses();
     TComponent owner(nullptr);
     TComponent* edit = CreateComponent("tedit", &owner);
     EXPECT_NE(dynamic_cast<TEdit*>(edit), nullptr);
