@@ -109,52 +109,39 @@ void LoadChecked(const TMemIniFile& Ini, const std::string& S, const std::string
     b->SetChecked(Ini.ReadBool(S, N, b->Checked()));
 }
 
-// A list of texts: its count under Key::Count, each text under Texts::TextKey. Loading
-// empties the list first.
-struct MemoTexts {
-    using Control = TCustomMemo;
-    static constexpr auto TextKey = Key::Line;
-    static constexpr auto Count = &Control::LinesCount;
-    static constexpr auto Text = &Control::Line;
-    static constexpr auto Clear = &Control::LinesClear;
-    static constexpr auto Add = &Control::LinesAdd;
+// A list of texts: its count under Key::Count, each text under TextKey. Loading empties
+// the list first.
+template <typename T, auto Count, auto Text, auto Clear, auto Add, auto TextKey>
+struct TTexts {
+    static void Save(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        auto* list = dynamic_cast<T*>(C);
+        const int n = (list->*Count)();
+        Ini.WriteInteger(S, Key::Count(N), n);
+        for (int i = 0; i < n; ++i)
+            Ini.WriteString(S, TextKey(N, i), (list->*Text)(i));
+    }
+    static void Load(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        auto* list = dynamic_cast<T*>(C);
+        (list->*Clear)();
+        const int n = Ini.ReadInteger(S, Key::Count(N), 0);
+        for (int i = 0; i < n; ++i)
+            (list->*Add)(Ini.ReadString(S, TextKey(N, i), ""));
+    }
 };
 
-struct ListBoxTexts {
-    using Control = TListBox;
-    static constexpr auto TextKey = Key::Item;
-    static constexpr auto Count = &Control::ItemsCount;
-    static constexpr auto Text = &Control::Item;
-    static constexpr auto Clear = &Control::ItemsClear;
-    static constexpr auto Add = &Control::ItemsAdd;
-};
-
-template <typename Texts>
-void SaveTexts(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
-{
-    auto* list = dynamic_cast<typename Texts::Control*>(C);
-    const int n = (list->*Texts::Count)();
-    Ini.WriteInteger(S, Key::Count(N), n);
-    for (int i = 0; i < n; ++i)
-        Ini.WriteString(S, Texts::TextKey(N, i), (list->*Texts::Text)(i));
-}
-
-template <typename Texts>
-void LoadTexts(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
-{
-    auto* list = dynamic_cast<typename Texts::Control*>(C);
-    (list->*Texts::Clear)();
-    const int n = Ini.ReadInteger(S, Key::Count(N), 0);
-    for (int i = 0; i < n; ++i)
-        (list->*Texts::Add)(Ini.ReadString(S, Texts::TextKey(N, i), ""));
-}
+using MemoTexts = TTexts<TCustomMemo, &TCustomMemo::LinesCount, &TCustomMemo::Line, &TCustomMemo::LinesClear,
+                         &TCustomMemo::LinesAdd, &Key::Line>;
+using ListBoxTexts =
+    TTexts<TListBox, &TListBox::ItemsCount, &TListBox::Item, &TListBox::ItemsClear, &TListBox::ItemsAdd, &Key::Item>;
 
 // The kinds in the order they are tested: the first that takes a component decides, so
 // derived kinds come before their bases. A component no kind takes is searched for
 // stored components of its own.
 const TKind Kinds[] = {
     // Memo: N.count, N.line<i>.
-    {Is<TCustomMemo>, true, SaveTexts<MemoTexts>, LoadTexts<MemoTexts>},
+    {Is<TCustomMemo>, true, MemoTexts::Save, MemoTexts::Load},
     // List view: N.itemcount, per item N.i<i>, N.checked<i> and, when it has sub-items,
     // N.subitemcount<i> and N.i<i>.s<j>.
     {Is<TListView>, true,
@@ -186,7 +173,7 @@ const TKind Kinds[] = {
          }
      }},
     // List box: N.count, N.item<i>.
-    {Is<TListBox>, false, SaveTexts<ListBoxTexts>, LoadTexts<ListBoxTexts>},
+    {Is<TListBox>, false, ListBoxTexts::Save, ListBoxTexts::Load},
     // Edit lists: N<i>, one text per item.
     {Is<TRealSpinEditList>, false, SaveEditList<TRealSpinEditList>, LoadEditList<TRealSpinEditList>},
     {Is<TRealEditList>, false, SaveEditList<TRealEditList>, LoadEditList<TRealEditList>},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -27,15 +28,11 @@ TEST(CharRulesTest, CaseFoldingIsAsciiOnly)
 
 TEST(CharRulesTest, DigitsAndHexDigits)
 {
+    constexpr std::string_view Hex("0123456789abcdefABCDEF");
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        int hex = -1;
-        if (b >= '0' && b <= '9')
-            hex = b - '0';
-        else if (b >= 'a' && b <= 'f')
-            hex = b - 'a' + 10;
-        else if (b >= 'A' && b <= 'F')
-            hex = b - 'A' + 10;
+        const auto at = Hex.find(c);  // the upper-case letters stand 6 places behind their value
+        const int hex = at == std::string_view::npos ? -1 : static_cast<int>(at < 16 ? at : at - 6);
         EXPECT_EQ(CharRules::IsDigit(c), b >= '0' && b <= '9') << b;
         EXPECT_EQ(CharRules::HexDigitValue(c), hex) << b;
     }
