@@ -222,40 +222,32 @@ Tiniobj::Tiniobj(const std::string& FileName) : TMemIniFile(FileName), FStoreMem
 
 void Tiniobj::SaveForm(TComponent* Root)
 {
-    SaveComponents(Root);
+    WalkComponents(Root, true);
 }
 
 void Tiniobj::LoadForm(TComponent* Root)
 {
-    LoadComponents(Root);
+    WalkComponents(Root, false);
     if (auto* control = dynamic_cast<TControl*>(Root))
         control->Update();
 }
 
-void Tiniobj::SaveComponents(TComponent* Owner)
+// Saves or loads each component Owner holds by its kind; a component of no kind is
+// walked in turn, under its own name as the section.
+void Tiniobj::WalkComponents(TComponent* Owner, bool Save)
 {
     const std::string S = Owner->Name();
     for (int k = 0; k < Owner->ComponentCount(); ++k) {
         TComponent* C = Owner->Components(k);
         if (const TKind* kind = KindOf(C)) {
-            if (!kind->MemoOrListView || FStoreMemosAndListViews)
+            if (kind->MemoOrListView && !FStoreMemosAndListViews)
+                continue;
+            if (Save)
                 kind->Save(*this, S, C->Name(), C);
-        } else if (C->ComponentCount() > 0) {
-            SaveComponents(C);
-        }
-    }
-}
-
-void Tiniobj::LoadComponents(TComponent* Owner)
-{
-    const std::string S = Owner->Name();
-    for (int k = 0; k < Owner->ComponentCount(); ++k) {
-        TComponent* C = Owner->Components(k);
-        if (const TKind* kind = KindOf(C)) {
-            if (!kind->MemoOrListView || FStoreMemosAndListViews)
+            else
                 kind->Load(*this, S, C->Name(), C);
         } else if (C->ComponentCount() > 0) {
-            LoadComponents(C);
+            WalkComponents(C, Save);
         }
     }
 }

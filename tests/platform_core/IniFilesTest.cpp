@@ -37,15 +37,8 @@ protected:
         // A case may have taken the owner's rights away; the folder must go all the same.
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     }
-    void WriteRaw(const std::string& text) const
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string ReadRaw() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void WriteRaw(const std::string& text) const { folder.Write("punkte.ini", text); }
+    std::string ReadRaw() const { return folder.Read("punkte.ini"); }
     TempFolder folder;
     fs::path dir;
     std::string path;

@@ -130,12 +130,8 @@ protected:
         path = (dir / "punkte.ini").string();
     }
 
-    void WriteRaw(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-    std::string ReadRaw() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void WriteRaw(const std::string& text) const { folder.Write("punkte.ini", text); }
+    std::string ReadRaw() const { return folder.Read("punkte.ini"); }
 
     TempFolder folder;
     fs::path dir;
