@@ -96,18 +96,25 @@ void LoadComboBox(const TMemIniFile& Ini, const std::string& S, const std::strin
         cb->SetText(s);
 }
 
-template <typename Button>
-void SaveChecked(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
-{
-    Ini.WriteBool(S, N, dynamic_cast<Button*>(C)->Checked());
-}
+// One value under N itself: Get and Set on the control, Write and Read on the file.
+template <typename T, auto Get, auto Set, auto Write, auto Read>
+struct TValue {
+    static void Save(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        (Ini.*Write)(S, N, (dynamic_cast<T*>(C)->*Get)());
+    }
+    static void Load(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        auto* c = dynamic_cast<T*>(C);
+        (c->*Set)((Ini.*Read)(S, N, (c->*Get)()));
+    }
+};
 
 template <typename Button>
-void LoadChecked(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
-{
-    auto* b = dynamic_cast<Button*>(C);
-    b->SetChecked(Ini.ReadBool(S, N, b->Checked()));
-}
+using TCheckedValue =
+    TValue<Button, &Button::Checked, &Button::SetChecked, &TMemIniFile::WriteBool, &TMemIniFile::ReadBool>;
+using TPositionValue = TValue<TScrollBar, &TScrollBar::Position, &TScrollBar::SetPosition, &TMemIniFile::WriteInteger,
+                              &TMemIniFile::ReadInteger>;
 
 // A list of texts: its count under Key::Count, each text under TextKey. Loading empties
 // the list first.
@@ -193,17 +200,10 @@ const TKind Kinds[] = {
     // box takes the text even when no item shows it.
     {Is<TCustomComboBox>, false, SaveComboBox, LoadComboBox},
     // Scroll bar: N, the position.
-    {Is<TScrollBar>, false,
-     [](TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
-         Ini.WriteInteger(S, N, dynamic_cast<TScrollBar*>(C)->Position());
-     },
-     [](const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
-         auto* sb = dynamic_cast<TScrollBar*>(C);
-         sb->SetPosition(Ini.ReadInteger(S, N, sb->Position()));
-     }},
+    {Is<TScrollBar>, false, TPositionValue::Save, TPositionValue::Load},
     // Radio button, check box: N, checked as 1 or 0.
-    {Is<TRadioButton>, false, SaveChecked<TRadioButton>, LoadChecked<TRadioButton>},
-    {Is<TCheckBox>, false, SaveChecked<TCheckBox>, LoadChecked<TCheckBox>},
+    {Is<TRadioButton>, false, TCheckedValue<TRadioButton>::Save, TCheckedValue<TRadioButton>::Load},
+    {Is<TCheckBox>, false, TCheckedValue<TCheckBox>::Save, TCheckedValue<TCheckBox>::Load},
     // Other controls keep nothing, and neither do the controls they hold.
     {Is<TCustomControl>, false, Nothing, NothingBack},
 };
