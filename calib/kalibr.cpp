@@ -1,6 +1,7 @@
 #include "calib/kalibr.h"
 
 #include "calib/strutil.h"
+#include "platform/core/CharRules.h"
 
 #include <string_view>
 
@@ -12,19 +13,6 @@ TLinCurve::TLinCurve()
     Monotonic = false;
     Status = StatusOk;
 }
-
-namespace {
-
-// The text without blanks at either end.
-std::string_view TrimBlanks(std::string_view s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 bool TLinCurve::LoadTable(const std::string& name)
 {
@@ -55,7 +43,7 @@ bool TLinCurve::LoadTable(const std::string& name)
     if (HeaderCount > 0) {
         const std::string first = HeaderLine(0);
         if (HasKeyword("REF", first))
-            RefValue = NumberValue(TrimBlanks(std::string_view(first).substr(3)));
+            RefValue = NumberValue(CharRules::TrimSpaces(std::string_view(first).substr(3)));
         HasHeader = true;
     }
     return true;
@@ -127,6 +115,6 @@ bool TLinCurve::LoadOrConstant(const std::string& s)
     const std::string_view text = std::string_view(s).substr(0, MaxShortText);
     if (!IsNumberText(text))
         return false;
-    SetConstant(NumberValue(TrimBlanks(text)));
+    SetConstant(NumberValue(CharRules::TrimSpaces(text)));
     return true;
 }

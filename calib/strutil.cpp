@@ -1,7 +1,8 @@
 #include "calib/strutil.h"
 
+#include "platform/core/CharRules.h"
+
 #include <charconv>
-#include <cmath>
 
 void TTokenizer::SetLine(std::string_view text)
 {
@@ -36,28 +37,9 @@ int32_t CharIndex(char c, std::string_view text)
     return pos == std::string_view::npos ? 0 : static_cast<int32_t>(pos + 1);
 }
 
-namespace {
-
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 bool HasKeyword(std::string_view keyword, std::string_view text)
 {
-    if (text.size() < keyword.size())
-        return false;
-    for (std::size_t i = 0; i < keyword.size(); ++i)
-        if (Upper(text[i]) != Upper(keyword[i]))
-            return false;
-    return true;
+    return CharRules::StartsWithNoCase(text, keyword);
 }
 
 bool IsNumberText(std::string_view text)
@@ -65,7 +47,7 @@ bool IsNumberText(std::string_view text)
     if (text.empty())
         return false;
     for (char c : text)
-        if (!IsDigit(c) && c != ' ' && c != '.' && c != ',' && c != '-')
+        if (!CharRules::IsDigit(c) && c != ' ' && c != '.' && c != ',' && c != '-')
             return false;
     return true;
 }
@@ -75,43 +57,4 @@ std::string IntText(int32_t v)
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
-}
-
-double NumberValue(std::string_view text)
-{
-    // Check the form first: the library reader also takes "inf", "nan" and hex forms.
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const std::size_t mantissa = i;
-    std::size_t digits = 0;
-    while (i < n && IsDigit(text[i]))
-        ++i, ++digits;
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(text[i]))
-            ++i, ++digits;
-    }
-    if (digits == 0)
-        return 0.0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (i >= n || !IsDigit(text[i]))
-            return 0.0;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-    }
-    if (i != n)
-        return 0.0;
-
-    double value = 0.0;
-    const char* first = text.data() + mantissa;
-    const char* last = text.data() + n;
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
-        return 0.0;
-    return mantissa > 0 && text[0] == '-' ? -value : value;
 }

@@ -3,6 +3,8 @@
 // a number-character test, a character search and the decimal text of an integer.
 // Texts are 8-bit; the tokenizer and the tests work on at most 255 characters.
 
+#include "platform/core/NumberReaders.h"  // NumberValue, the reader of table fields
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,10 +42,3 @@ bool IsNumberText(std::string_view text);
 
 // Decimal text of v: "-" for a negative value, no leading zeros or blanks.
 std::string IntText(int32_t v);
-
-// Reads a number written as an optional sign, digits with an optional "." and
-// fraction digits (at least one digit in all), and an optional exponent ("E" or
-// "e", optional sign, digits); "." is always the decimal separator. The whole text
-// must be such a number. The empty text, any other text, and a number outside the
-// range of a double read as 0, so the result is always finite.
-double NumberValue(std::string_view text);

@@ -1,6 +1,7 @@
 // The conversions of the Myedit unit.
 #include "controls/Myedit.h"
 
+#include "platform/core/CharRules.h"
 #include "platform/core/SysUtils.h"
 
 namespace Myedit {
@@ -9,14 +10,7 @@ namespace {
 
 std::string Trim(const std::string& Text)
 {
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    std::size_t first = 0;
-    std::size_t last = Text.size();
-    while (first < last && isBlank(Text[first]))
-        ++first;
-    while (last > first && isBlank(Text[last - 1]))
-        --last;
-    return Text.substr(first, last - first);
+    return std::string(CharRules::TrimControlsAndSpaces(Text));
 }
 
 } // namespace
@@ -33,17 +27,13 @@ double TextToReal(const std::string& Text)
 
 std::uint32_t HexToCard(const std::string& Text)
 {
-    static constexpr std::string_view Digits = "0123456789ABCDEF";
     std::uint64_t sum = 0;
     std::uint64_t weight = 1;
     for (auto it = Text.rbegin(); it != Text.rend(); ++it) {
-        char c = *it;
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        const auto digit = Digits.find(c);
-        if (digit == std::string_view::npos)
+        const int digit = CharRules::HexDigitValue(*it);
+        if (digit < 0)
             break;
-        sum += digit * weight;
+        sum += static_cast<std::uint64_t>(digit) * weight;
         if (weight < (std::uint64_t{1} << 32))
             weight *= 16;
     }
@@ -83,7 +73,7 @@ std::string NumberPart(const std::string& Text, const std::string& Unit)
     // A unit that ends in blanks stands at the end of a text without them, so it is
     // looked for as the trimmed text shows it.
     std::size_t unitEnd = Unit.size();
-    while (unitEnd > 0 && static_cast<unsigned char>(Unit[unitEnd - 1]) <= ' ')
+    while (unitEnd > 0 && CharRules::IsControlOrSpace(Unit[unitEnd - 1]))
         --unitEnd;
     const std::string_view unit =
         unitEnd > 0 ? std::string_view(Unit).substr(0, unitEnd) : std::string_view(Unit);

@@ -26,55 +26,194 @@ std::string Num(int i)
     return std::to_string(i);
 }
 
-// The kinds of stored components, in the order they are tested: the first that applies
-// decides, so derived kinds come before their bases.
-enum class TKind {
-    Memo, ListView, ListBox, RealSpinEditList, RealEditList, EditList, Edit, ComboBox,
-    OtherComboBox, ScrollBar, RadioButton, CheckBox, CustomControl, Other
+// The keys of the store, each spelled here once. N is the component's name; the section
+// is the name of its owner.
+namespace Key {
+std::string Count(const std::string& N) { return N + ".count"; }                 // memo, list box
+std::string Line(const std::string& N, int i) { return N + ".line" + Num(i); }   // memo
+std::string Item(const std::string& N, int i) { return N + ".item" + Num(i); }   // list box
+std::string ItemCount(const std::string& N) { return N + ".itemcount"; }         // list view
+std::string Caption(const std::string& N, int i) { return N + ".i" + Num(i); }   // list view
+std::string Checked(const std::string& N, int i) { return N + ".checked" + Num(i); }
+std::string SubCount(const std::string& N, int i) { return N + ".subitemcount" + Num(i); }
+std::string Sub(const std::string& N, int i, int j) { return Caption(N, i) + ".s" + Num(j); }
+std::string ListEdit(const std::string& N, int i) { return N + Num(i); }          // edit lists
+}  // namespace Key
+
+// One kind of stored component: which components it takes, and how their values go
+// into the section S under the name N and come back.
+struct TKind {
+    bool (*Takes)(TComponent* C);
+    bool MemoOrListView;  // stored only while the store keeps memos and list views
+    void (*Save)(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C);
+    void (*Load)(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C);
 };
 
-// Item i of an edit list, taken through the list's own item access.
-TEdit* EditListItem(TComponent* C, TKind Kind, int i)
+template <typename T>
+bool Is(TComponent* C)
 {
-    switch (Kind) {
-    case TKind::RealSpinEditList:
-        return dynamic_cast<TRealSpinEditList*>(C)->Items(i);
-    case TKind::RealEditList:
-        return dynamic_cast<TRealEditList*>(C)->Items(i);
-    default:
-        return dynamic_cast<TEditList*>(C)->Items(i);
+    return dynamic_cast<T*>(C) != nullptr;
+}
+
+void Nothing(TMemIniFile&, const std::string&, const std::string&, TComponent*) {}
+void NothingBack(const TMemIniFile&, const std::string&, const std::string&, TComponent*) {}
+
+// An edit list of item type List: one text per item, under the list's name and the
+// item's index. Each list type is asked through its own item access.
+template <typename List>
+void SaveEditList(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+{
+    auto* list = dynamic_cast<List*>(C);
+    for (int i = 0; i < list->count(); ++i) {
+        TEdit* item = list->Items(i);
+        Ini.WriteString(S, Key::ListEdit(N, i), item->Text());
     }
 }
 
-TKind KindOf(TComponent* C)
+template <typename List>
+void LoadEditList(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
 {
-    if (dynamic_cast<TCustomMemo*>(C))
-        return TKind::Memo;
-    if (dynamic_cast<TListView*>(C))
-        return TKind::ListView;
-    if (dynamic_cast<TListBox*>(C))
-        return TKind::ListBox;
-    if (dynamic_cast<TRealSpinEditList*>(C))
-        return TKind::RealSpinEditList;
-    if (dynamic_cast<TRealEditList*>(C))
-        return TKind::RealEditList;
-    if (dynamic_cast<TEditList*>(C))
-        return TKind::EditList;
-    if (dynamic_cast<TCustomEdit*>(C))
-        return TKind::Edit;
+    auto* list = dynamic_cast<List*>(C);
+    for (int i = 0; i < list->count(); ++i) {
+        TEdit* item = list->Items(i);
+        item->SetText(Ini.ReadString(S, Key::ListEdit(N, i), item->Text()));
+    }
+}
+
+void SaveComboBox(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+{
+    Ini.WriteString(S, N, dynamic_cast<TCustomComboBox*>(C)->Text());
+}
+
+void LoadComboBox(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+{
+    auto* cb = dynamic_cast<TCustomComboBox*>(C);
+    const std::string s = Ini.ReadString(S, N, cb->Text());
+    for (int i = 0; i < cb->ItemsCount(); ++i)
+        if (cb->Item(i) == s)
+            cb->SetItemIndex(i);
     if (dynamic_cast<TComboBox*>(C))
-        return TKind::ComboBox;
-    if (dynamic_cast<TCustomComboBox*>(C))
-        return TKind::OtherComboBox;
-    if (dynamic_cast<TScrollBar*>(C))
-        return TKind::ScrollBar;
-    if (dynamic_cast<TRadioButton*>(C))
-        return TKind::RadioButton;
-    if (dynamic_cast<TCheckBox*>(C))
-        return TKind::CheckBox;
-    if (dynamic_cast<TCustomControl*>(C))
-        return TKind::CustomControl;
-    return TKind::Other;
+        cb->SetText(s);
+}
+
+// One value under N itself: Get and Set on the control, Write and Read on the file.
+template <typename T, auto Get, auto Set, auto Write, auto Read>
+struct TValue {
+    static void Save(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        (Ini.*Write)(S, N, (dynamic_cast<T*>(C)->*Get)());
+    }
+    static void Load(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        auto* c = dynamic_cast<T*>(C);
+        (c->*Set)((Ini.*Read)(S, N, (c->*Get)()));
+    }
+};
+
+template <typename Button>
+using TCheckedValue =
+    TValue<Button, &Button::Checked, &Button::SetChecked, &TMemIniFile::WriteBool, &TMemIniFile::ReadBool>;
+using TPositionValue = TValue<TScrollBar, &TScrollBar::Position, &TScrollBar::SetPosition, &TMemIniFile::WriteInteger,
+                              &TMemIniFile::ReadInteger>;
+
+// A list of texts: its count under Key::Count, each text under TextKey. Loading empties
+// the list first.
+template <typename T, auto Count, auto Text, auto Clear, auto Add, auto TextKey>
+struct TTexts {
+    static void Save(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        auto* list = dynamic_cast<T*>(C);
+        const int n = (list->*Count)();
+        Ini.WriteInteger(S, Key::Count(N), n);
+        for (int i = 0; i < n; ++i)
+            Ini.WriteString(S, TextKey(N, i), (list->*Text)(i));
+    }
+    static void Load(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C)
+    {
+        auto* list = dynamic_cast<T*>(C);
+        (list->*Clear)();
+        const int n = Ini.ReadInteger(S, Key::Count(N), 0);
+        for (int i = 0; i < n; ++i)
+            (list->*Add)(Ini.ReadString(S, TextKey(N, i), ""));
+    }
+};
+
+using MemoTexts = TTexts<TCustomMemo, &TCustomMemo::LinesCount, &TCustomMemo::Line, &TCustomMemo::LinesClear,
+                         &TCustomMemo::LinesAdd, &Key::Line>;
+using ListBoxTexts =
+    TTexts<TListBox, &TListBox::ItemsCount, &TListBox::Item, &TListBox::ItemsClear, &TListBox::ItemsAdd, &Key::Item>;
+
+// The kinds in the order they are tested: the first that takes a component decides, so
+// derived kinds come before their bases. A component no kind takes is searched for
+// stored components of its own.
+const TKind Kinds[] = {
+    // Memo: N.count, N.line<i>.
+    {Is<TCustomMemo>, true, MemoTexts::Save, MemoTexts::Load},
+    // List view: N.itemcount, per item N.i<i>, N.checked<i> and, when it has sub-items,
+    // N.subitemcount<i> and N.i<i>.s<j>.
+    {Is<TListView>, true,
+     [](TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
+         auto* lv = dynamic_cast<TListView*>(C);
+         const int n = lv->ItemsCount();
+         Ini.WriteInteger(S, Key::ItemCount(N), n);
+         for (int i = 0; i < n; ++i) {
+             Ini.WriteString(S, Key::Caption(N, i), lv->ItemCaption(i));
+             Ini.WriteBool(S, Key::Checked(N, i), lv->ItemChecked(i));
+             const int sub = lv->SubItemsCount(i);
+             if (sub > 0) {
+                 Ini.WriteInteger(S, Key::SubCount(N, i), sub);
+                 for (int j = 0; j < sub; ++j)
+                     Ini.WriteString(S, Key::Sub(N, i, j), lv->SubItem(i, j));
+             }
+         }
+     },
+     [](const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
+         auto* lv = dynamic_cast<TListView*>(C);
+         const int n = Ini.ReadInteger(S, Key::ItemCount(N), 0);
+         lv->ItemsClear();
+         for (int i = 0; i < n; ++i) {
+             const int item = lv->ItemsAdd(Ini.ReadString(S, Key::Caption(N, i), ""));
+             lv->SetItemChecked(item, Ini.ReadBool(S, Key::Checked(N, i), lv->ItemChecked(item)));
+             const int sub = Ini.ReadInteger(S, Key::SubCount(N, i), 0);
+             for (int j = 0; j < sub; ++j)
+                 lv->SubItemsAdd(item, Ini.ReadString(S, Key::Sub(N, i, j), ""));
+         }
+     }},
+    // List box: N.count, N.item<i>.
+    {Is<TListBox>, false, ListBoxTexts::Save, ListBoxTexts::Load},
+    // Edit lists: N<i>, one text per item.
+    {Is<TRealSpinEditList>, false, SaveEditList<TRealSpinEditList>, LoadEditList<TRealSpinEditList>},
+    {Is<TRealEditList>, false, SaveEditList<TRealEditList>, LoadEditList<TRealEditList>},
+    {Is<TEditList>, false, SaveEditList<TEditList>, LoadEditList<TEditList>},
+    // Edit: N, its text. A real edit then shows the value in its own fixed form.
+    {Is<TCustomEdit>, false,
+     [](TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
+         Ini.WriteString(S, N, dynamic_cast<TCustomEdit*>(C)->Text());
+     },
+     [](const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
+         auto* e = dynamic_cast<TCustomEdit*>(C);
+         e->SetText(Ini.ReadString(S, N, e->Text()));
+         if (auto* r = dynamic_cast<TRealEdit*>(C))
+             r->SetWert(r->Wert());
+     }},
+    // Combo boxes: N, the text; loading selects the item showing it, and a plain combo
+    // box takes the text even when no item shows it.
+    {Is<TCustomComboBox>, false, SaveComboBox, LoadComboBox},
+    // Scroll bar: N, the position.
+    {Is<TScrollBar>, false, TPositionValue::Save, TPositionValue::Load},
+    // Radio button, check box: N, checked as 1 or 0.
+    {Is<TRadioButton>, false, TCheckedValue<TRadioButton>::Save, TCheckedValue<TRadioButton>::Load},
+    {Is<TCheckBox>, false, TCheckedValue<TCheckBox>::Save, TCheckedValue<TCheckBox>::Load},
+    // Other controls keep nothing, and neither do the controls they hold.
+    {Is<TCustomControl>, false, Nothing, NothingBack},
+};
+
+const TKind* KindOf(TComponent* C)
+{
+    for (const TKind& kind : Kinds)
+        if (kind.Takes(C))
+            return &kind;
+    return nullptr;
 }
 
 }  // namespace
@@ -83,185 +222,32 @@ Tiniobj::Tiniobj(const std::string& FileName) : TMemIniFile(FileName), FStoreMem
 
 void Tiniobj::SaveForm(TComponent* Root)
 {
-    SaveComponents(Root);
+    WalkComponents(Root, true);
 }
 
 void Tiniobj::LoadForm(TComponent* Root)
 {
-    LoadComponents(Root);
+    WalkComponents(Root, false);
     if (auto* control = dynamic_cast<TControl*>(Root))
         control->Update();
 }
 
-void Tiniobj::SaveComponents(TComponent* Owner)
+// Saves or loads each component Owner holds by its kind; a component of no kind is
+// walked in turn, under its own name as the section.
+void Tiniobj::WalkComponents(TComponent* Owner, bool Save)
 {
     const std::string S = Owner->Name();
     for (int k = 0; k < Owner->ComponentCount(); ++k) {
         TComponent* C = Owner->Components(k);
-        const std::string N = C->Name();
-        const TKind kind = KindOf(C);
-        switch (kind) {
-        case TKind::Memo: {
-            if (!FStoreMemosAndListViews)
-                break;
-            auto* m = dynamic_cast<TCustomMemo*>(C);
-            const int n = m->LinesCount();
-            WriteInteger(S, N + ".count", n);
-            for (int i = 0; i < n; ++i)
-                WriteString(S, N + ".line" + Num(i), m->Line(i));
-            break;
-        }
-        case TKind::ListView: {
-            if (!FStoreMemosAndListViews)
-                break;
-            auto* lv = dynamic_cast<TListView*>(C);
-            const int n = lv->ItemsCount();
-            WriteInteger(S, N + ".itemcount", n);
-            for (int i = 0; i < n; ++i) {
-                WriteString(S, N + ".i" + Num(i), lv->ItemCaption(i));
-                WriteBool(S, N + ".checked" + Num(i), lv->ItemChecked(i));
-                const int sub = lv->SubItemsCount(i);
-                if (sub > 0) {
-                    WriteInteger(S, N + ".subitemcount" + Num(i), sub);
-                    for (int j = 0; j < sub; ++j)
-                        WriteString(S, N + ".i" + Num(i) + ".s" + Num(j), lv->SubItem(i, j));
-                }
-            }
-            break;
-        }
-        case TKind::ListBox: {
-            auto* lb = dynamic_cast<TListBox*>(C);
-            const int n = lb->ItemsCount();
-            WriteInteger(S, N + ".count", n);
-            for (int i = 0; i < n; ++i)
-                WriteString(S, N + ".item" + Num(i), lb->Item(i));
-            break;
-        }
-        case TKind::RealSpinEditList:
-        case TKind::RealEditList:
-        case TKind::EditList: {
-            auto* list = dynamic_cast<TEditList*>(C);
-            for (int i = 0; i < list->count(); ++i)
-                WriteString(S, N + Num(i), EditListItem(C, kind, i)->Text());
-            break;
-        }
-        case TKind::Edit:
-            WriteString(S, N, dynamic_cast<TCustomEdit*>(C)->Text());
-            break;
-        case TKind::ComboBox:
-        case TKind::OtherComboBox:
-            WriteString(S, N, dynamic_cast<TCustomComboBox*>(C)->Text());
-            break;
-        case TKind::ScrollBar:
-            WriteInteger(S, N, dynamic_cast<TScrollBar*>(C)->Position());
-            break;
-        case TKind::RadioButton:
-            WriteBool(S, N, dynamic_cast<TRadioButton*>(C)->Checked());
-            break;
-        case TKind::CheckBox:
-            WriteBool(S, N, dynamic_cast<TCheckBox*>(C)->Checked());
-            break;
-        case TKind::CustomControl:
-            break;
-        case TKind::Other:
-            if (C->ComponentCount() > 0)
-                SaveComponents(C);
-            break;
-        }
-    }
-}
-
-void Tiniobj::LoadComponents(TComponent* Owner)
-{
-    const std::string S = Owner->Name();
-    for (int k = 0; k < Owner->ComponentCount(); ++k) {
-        TComponent* C = Owner->Components(k);
-        const std::string N = C->Name();
-        const TKind kind = KindOf(C);
-        switch (kind) {
-        case TKind::Memo: {
-            if (!FStoreMemosAndListViews)
-                break;
-            auto* m = dynamic_cast<TCustomMemo*>(C);
-            m->LinesClear();
-            const int n = ReadInteger(S, N + ".count", 0);
-            for (int i = 0; i < n; ++i)
-                m->LinesAdd(ReadString(S, N + ".line" + Num(i), ""));
-            break;
-        }
-        case TKind::ListView: {
-            if (!FStoreMemosAndListViews)
-                break;
-            auto* lv = dynamic_cast<TListView*>(C);
-            const int n = ReadInteger(S, N + ".itemcount", 0);
-            lv->ItemsClear();
-            for (int i = 0; i < n; ++i) {
-                const int item = lv->ItemsAdd(ReadString(S, N + ".i" + Num(i), ""));
-                lv->SetItemChecked(item, ReadBool(S, N + ".checked" + Num(i), lv->ItemChecked(item)));
-                const int sub = ReadInteger(S, N + ".subitemcount" + Num(i), 0);
-                for (int j = 0; j < sub; ++j)
-                    lv->SubItemsAdd(item, ReadString(S, N + ".i" + Num(i) + ".s" + Num(j), ""));
-            }
-            break;
-        }
-        case TKind::ListBox: {
-            auto* lb = dynamic_cast<TListBox*>(C);
-            lb->ItemsClear();
-            const int n = ReadInteger(S, N + ".count", 0);
-            for (int i = 0; i < n; ++i)
-                lb->ItemsAdd(ReadString(S, N + ".item" + Num(i), ""));
-            break;
-        }
-        case TKind::RealSpinEditList:
-        case TKind::RealEditList:
-        case TKind::EditList: {
-            auto* list = dynamic_cast<TEditList*>(C);
-            for (int i = 0; i < list->count(); ++i) {
-                TEdit* item = EditListItem(C, kind, i);
-                item->SetText(ReadString(S, N + Num(i), item->Text()));
-            }
-            break;
-        }
-        case TKind::Edit: {
-            auto* e = dynamic_cast<TCustomEdit*>(C);
-            e->SetText(ReadString(S, N, e->Text()));
-            // A real edit shows the value in its own fixed form.
-            if (auto* r = dynamic_cast<TRealEdit*>(C))
-                r->SetWert(r->Wert());
-            break;
-        }
-        case TKind::ComboBox:
-        case TKind::OtherComboBox: {
-            auto* cb = dynamic_cast<TCustomComboBox*>(C);
-            const std::string s = ReadString(S, N, cb->Text());
-            for (int i = 0; i < cb->ItemsCount(); ++i)
-                if (cb->Item(i) == s)
-                    cb->SetItemIndex(i);
-            if (dynamic_cast<TComboBox*>(C))
-                cb->SetText(s);
-            break;
-        }
-        case TKind::ScrollBar: {
-            auto* sb = dynamic_cast<TScrollBar*>(C);
-            sb->SetPosition(ReadInteger(S, N, sb->Position()));
-            break;
-        }
-        case TKind::RadioButton: {
-            auto* rb = dynamic_cast<TRadioButton*>(C);
-            rb->SetChecked(ReadBool(S, N, rb->Checked()));
-            break;
-        }
-        case TKind::CheckBox: {
-            auto* cb = dynamic_cast<TCheckBox*>(C);
-            cb->SetChecked(ReadBool(S, N, cb->Checked()));
-            break;
-        }
-        case TKind::CustomControl:
-            break;
-        case TKind::Other:
-            if (C->ComponentCount() > 0)
-                LoadComponents(C);
-            break;
+        if (const TKind* kind = KindOf(C)) {
+            if (kind->MemoOrListView && !FStoreMemosAndListViews)
+                continue;
+            if (Save)
+                kind->Save(*this, S, C->Name(), C);
+            else
+                kind->Load(*this, S, C->Name(), C);
+        } else if (C->ComponentCount() > 0) {
+            WalkComponents(C, Save);
         }
     }
 }

@@ -20,8 +20,7 @@ public:
     void LoadForm(TComponent* Root);
 
 private:
-    void SaveComponents(TComponent* Owner);
-    void LoadComponents(TComponent* Owner);
+    void WalkComponents(TComponent* Owner, bool Save);
 
     bool FStoreMemosAndListViews;
 };

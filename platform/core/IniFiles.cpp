@@ -1,7 +1,9 @@
 #include "platform/core/IniFiles.h"
 
+#include "platform/core/CharRules.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileUtils.h"
+#include "platform/core/NumberReaders.h"
 
 #include <cerrno>
 #include <charconv>
@@ -21,34 +23,9 @@
 
 namespace {
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameText(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (Lower(a[k]) != Lower(b[k]))
-            return false;
-    return true;
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 std::string Trim(const std::string& s)
 {
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
-        ++b;
-    while (e > b && IsBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
+    return std::string(CharRules::TrimIniBlanks(s));
 }
 
 // A line break inside a key or value would split its line in the file and turn the
@@ -156,7 +133,7 @@ size_t TMemIniFile::NameHash::operator()(const std::string& s) const
     // FNV-1a over the lower-case bytes.
     uint64_t h = 14695981039346656037ull;
     for (char c : s) {
-        h ^= static_cast<unsigned char>(Lower(c));
+        h ^= static_cast<unsigned char>(CharRules::ToLower(c));
         h *= 1099511628211ull;
     }
     return static_cast<size_t>(h);
@@ -164,7 +141,7 @@ size_t TMemIniFile::NameHash::operator()(const std::string& s) const
 
 bool TMemIniFile::NameEqual::operator()(const std::string& a, const std::string& b) const
 {
-    return SameText(a, b);
+    return CharRules::SameTextNoCase(a, b);
 }
 
 TMemIniFile::TMemIniFile(std::string FileName) : FFileName(std::move(FileName))
@@ -301,39 +278,7 @@ std::string TMemIniFile::ReadString(const std::string& Section, const std::strin
 
 bool TMemIniFile::TryReadInteger(const std::string& Text, int32_t& Value)
 {
-    const char* first = Text.data();
-    const char* last = Text.data() + Text.size();
-    int base = 10;
-    if (Text.size() >= 2 && Text[0] == '0' && (Text[1] == 'x' || Text[1] == 'X')) {
-        first += 2;
-        base = 16;
-    } else if (!Text.empty() && Text[0] == '$') {
-        first += 1;
-        base = 16;
-    }
-    if (first == last)
-        return false;
-    if (base == 16) {
-        // Up to eight hex digits, taken as the 32-bit pattern: $FFFFFFFF is -1.
-        if (*first == '-' || *first == '+')
-            return false;
-        uint32_t u = 0;
-        const auto [p, ec] = std::from_chars(first, last, u, 16);
-        if (ec != std::errc() || p != last)
-            return false;
-        Value = static_cast<int32_t>(u);
-        return true;
-    }
-    if (*first == '+')
-        ++first;
-    if (first == last || *first == '+')
-        return false;
-    int32_t v = 0;
-    const auto [p, ec] = std::from_chars(first, last, v, 10);
-    if (ec != std::errc() || p != last)
-        return false;
-    Value = v;
-    return true;
+    return TryReadIniInteger(Text, Value);
 }
 
 int32_t TMemIniFile::ReadInteger(const std::string& Section, const std::string& Ident, int32_t Default) const

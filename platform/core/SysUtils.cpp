@@ -1,5 +1,6 @@
 #include "platform/core/SysUtils.h"
 
+#include "platform/core/CharRules.h"
 #include "platform/core/Errors.h"
 
 #include <algorithm>
@@ -11,19 +12,6 @@
 namespace {
 
 constexpr int MaxFixedDigits = 216;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Adds one to the last digit of a string of decimal digits, carrying leftwards;
 // returns true when the carry ran out of the front ("99" became "00").
@@ -49,7 +37,7 @@ void SignificantDigits(double x, std::string& digits, int& exponent)
     const auto e = text.find('e');
     digits.clear();
     for (char c : text.substr(0, e))
-        if (IsDigit(c))
+        if (CharRules::IsDigit(c))
             digits.push_back(c);
     exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
 }
@@ -153,8 +141,7 @@ std::string IntToHexText(std::uint32_t Value)
     auto res = std::to_chars(buf, buf + sizeof buf, Value, 16);
     std::string out(buf, res.ptr);
     for (char& c : out)
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = CharRules::ToUpper(c);
     return out;
 }
 
@@ -179,139 +166,9 @@ std::string TimeToHHMMText(double DateTime)
     return out;
 }
 
-std::optional<std::int32_t> TryStrToInt(std::string_view S)
-{
-    std::size_t i = 0;
-    while (i < S.size() && S[i] == ' ')
-        ++i;
-    if (i == S.size())
-        return std::nullopt;
-
-    std::size_t hexStart = std::string_view::npos;
-    if (S[i] == '$' || S[i] == 'x' || S[i] == 'X')
-        hexStart = i + 1;
-    else if (S[i] == '0' && i + 1 < S.size() && (S[i + 1] == 'x' || S[i + 1] == 'X'))
-        hexStart = i + 2;
-
-    if (hexStart != std::string_view::npos) {
-        if (hexStart == S.size())
-            return std::nullopt;
-        std::uint64_t value = 0;
-        for (std::size_t j = hexStart; j < S.size(); ++j) {
-            const int d = HexDigitValue(S[j]);
-            if (d < 0)
-                return std::nullopt;
-            value = value * 16 + static_cast<std::uint64_t>(d);
-            if (value > 0xFFFFFFFFu)
-                return std::nullopt;
-        }
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    }
-
-    bool negative = false;
-    if (S[i] == '+' || S[i] == '-') {
-        negative = S[i] == '-';
-        ++i;
-    }
-    if (i == S.size())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (; i < S.size(); ++i) {
-        if (!IsDigit(S[i]))
-            return std::nullopt;
-        value = value * 10 + (S[i] - '0');
-        if (value > 2147483648LL)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
 std::int32_t StrToInt(const std::string& S)
 {
     if (auto v = TryStrToInt(S))
         return *v;
     throw EConvertError("'" + S + "' ist kein gültiger Integerwert");
-}
-
-std::optional<double> TryStrToFloat(std::string_view S)
-{
-    std::size_t i = 0;
-    while (i < S.size() && S[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < S.size() && (S[i] == '+' || S[i] == '-')) {
-        negative = S[i] == '-';
-        ++i;
-        if (i == S.size())
-            return std::nullopt;
-    }
-    const std::size_t intStart = i;
-    while (i < S.size() && IsDigit(S[i]))
-        ++i;
-    std::string_view intDigits = S.substr(intStart, i - intStart);
-    std::string_view fracDigits;
-    if (i < S.size() && S[i] == '.') {
-        const std::size_t fracStart = ++i;
-        while (i < S.size() && IsDigit(S[i]))
-            ++i;
-        fracDigits = S.substr(fracStart, i - fracStart);
-    }
-    // The exponent saturates far beyond any double, so huge exponents stay huge.
-    constexpr std::int64_t ExponentCap = 1'000'000'000;
-    std::int64_t exponent = 0;
-    if (i < S.size() && (S[i] == 'e' || S[i] == 'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < S.size() && (S[i] == '+' || S[i] == '-')) {
-            expNegative = S[i] == '-';
-            ++i;
-        }
-        if (i == S.size() || !IsDigit(S[i]))
-            return std::nullopt;
-        for (; i < S.size() && IsDigit(S[i]); ++i)
-            exponent = std::min(ExponentCap, exponent * 10 + (S[i] - '0'));
-        if (expNegative)
-            exponent = -exponent;
-    }
-    if (i != S.size())
-        return std::nullopt;
-
-    const double zero = negative ? -0.0 : 0.0;
-    // The decimal magnitude: the value lies in [10^(m-1), 10^m).
-    const auto intLead = intDigits.find_first_not_of('0');
-    std::int64_t magnitude;
-    if (intLead != std::string_view::npos) {
-        magnitude = static_cast<std::int64_t>(intDigits.size() - intLead) + exponent;
-    } else {
-        const auto fracLead = fracDigits.find_first_not_of('0');
-        if (fracLead == std::string_view::npos)
-            return zero; // every digit is zero (or there are none)
-        magnitude = exponent - static_cast<std::int64_t>(fracLead);
-    }
-    const double largest = std::numeric_limits<double>::max();
-    if (magnitude > 400)
-        return negative ? -largest : largest;
-    if (magnitude < -400)
-        return zero;
-
-    std::string text;
-    text.reserve(intDigits.size() + fracDigits.size() + 16);
-    text += '0';
-    text += intDigits;
-    text += '.';
-    text += fracDigits;
-    text += '0';
-    text += 'e';
-    text += IntToStr(exponent);
-    double value = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (res.ec == std::errc::result_out_of_range)
-        value = magnitude > 0 ? largest : 0.0;
-    else if (res.ec != std::errc() || res.ptr != text.data() + text.size())
-        return std::nullopt;
-    return negative ? -value : value;
 }

@@ -2,6 +2,8 @@
 // Number and time texts, written and read without the locale: the decimal separator
 // is always ".", the time separator always ":", and there is no digit grouping.
 
+#include "platform/core/NumberReaders.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,18 +27,5 @@ std::string IntToHexText(std::uint32_t Value);
 // dropped. The hour runs 00..23.
 std::string TimeToHHMMText(double DateTime);
 
-// Strict integer reading: leading blanks (spaces), then either an optional sign and
-// decimal digits in -2147483648..2147483647, or one of the prefixes "$", "x", "X",
-// "0x", "0X" and hexadecimal digits whose value fits in 32 bits (taken as the 32-bit
-// pattern). Nothing may follow the digits.
-std::optional<std::int32_t> TryStrToInt(std::string_view S);
-
 // TryStrToInt, raising EConvertError "'S' ist kein gültiger Integerwert" on failure.
 std::int32_t StrToInt(const std::string& S);
-
-// Real-number reading: leading blanks (spaces), an optional sign that something must
-// follow, digits with an optional "." and more digits, an optional exponent ("e"/"E",
-// optional sign, at least one digit), nothing after. A lone "." reads as 0. A value
-// beyond the range of a double reads as the largest finite double of its sign; one
-// too small for a double reads as zero. The result is always finite.
-std::optional<double> TryStrToFloat(std::string_view S);

@@ -1,15 +1,13 @@
 #include "platform/ui/Classes.h"
 
+#include "platform/core/CharRules.h"
 #include "platform/core/Errors.h"
 
 #include <algorithm>
 
 bool SameName(const std::string& A, const std::string& B)
 {
-    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(a) == lower(b);
-           });
+    return CharRules::SameTextNoCase(A, B);
 }
 
 TComponent::TComponent(TComponent* AOwner)

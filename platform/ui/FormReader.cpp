@@ -1,5 +1,6 @@
 #include "platform/ui/FormReader.h"
 
+#include "platform/core/CharRules.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Controls.h"
@@ -242,7 +243,7 @@ private:
         if (c == '\'' || c == '#') {
             value.Kind = TPropertyValue::TKind::String;
             value.Text = ReadString();
-        } else if (c == '-' || c == '+' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
+        } else if (c == '-' || c == '+' || c == '$' || CharRules::IsDigit(c)) {
             ReadNumber(value);
         } else if (c == '[') {
             value.Kind = TPropertyValue::TKind::Set;
@@ -298,7 +299,7 @@ private:
         if (Peek() == '$') {
             text += '$';
             Advance();
-            while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(Peek()))) {
+            while (!AtEnd() && CharRules::HexDigitValue(Peek()) >= 0) {
                 text += Peek();
                 Advance();
             }
@@ -306,7 +307,7 @@ private:
             while (!AtEnd()) {
                 const char c = Peek();
                 const bool expSign = (c == '-' || c == '+') && !text.empty() && (text.back() == 'e' || text.back() == 'E');
-                if (std::isdigit(static_cast<unsigned char>(c)) || expSign) {
+                if (CharRules::IsDigit(c) || expSign) {
                     text += c;
                 } else if (c == '.' || c == 'e' || c == 'E') {
                     text += c;
@@ -373,7 +374,7 @@ private:
                 Advance();
                 unsigned code = 0;
                 int digits = 0;
-                while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek())) && digits < 6) {
+                while (!AtEnd() && CharRules::IsDigit(Peek()) && digits < 6) {
                     code = code * 10 + static_cast<unsigned>(Peek() - '0');
                     ++digits;
                     Advance();
@@ -417,14 +418,8 @@ private:
             Advance();
             if (c == '}')
                 break;
-            int v;
-            if (c >= '0' && c <= '9')
-                v = c - '0';
-            else if (c >= 'A' && c <= 'F')
-                v = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f')
-                v = c - 'a' + 10;
-            else
+            const int v = CharRules::HexDigitValue(c);
+            if (v < 0)
                 Fail("Hexadezimalziffer erwartet");
             if (high < 0) {
                 high = v;

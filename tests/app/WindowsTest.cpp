@@ -3,6 +3,8 @@
 #include "app/Unit2.h"
 #include "store/Default.h"
 
+#include "TempFolder.h"
+
 #include "controls/Myedit.h"
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/StdControls.h"
@@ -40,17 +42,13 @@ protected:
         app = std::make_unique<TComponent>(nullptr);
         Form1 = new TForm1(app.get());
         Form2 = new TForm2(app.get());
-        dir = fs::temp_directory_path() / ("windows-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        path = (dir / "punkte.ini").string();
-        fs::remove(path);
+        path = folder.File("punkte.ini");
     }
     void TearDown() override
     {
         app.reset();
         Form1 = nullptr;
         Form2 = nullptr;
-        fs::remove_all(dir);
     }
     std::string ReadRaw() const
     {
@@ -71,7 +69,7 @@ protected:
     }
 
     std::unique_ptr<TComponent> app;
-    fs::path dir;
+    TempFolder folder;
     std::string path;
 };
 

@@ -1,6 +1,6 @@
 #include "calib/kalibr.h"
 
-#include "InChild.h"
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -233,13 +233,13 @@ TEST_F(LinCurveTest, NamesThatAreNoFileAreRefusedWithoutHanging)
     std::filesystem::create_directory(dir.File("folder.dat"));
     const std::string names[] = {dir.File("pipe"), dir.File("pipe2"), "/dev/zero", dir.File("folder")};
     for (const std::string& name : names) {
-        const TChildOutcome table = RunInChild([&] {
+        const TChildOutcome table = RunCaseInChild([&] {
             TTableFile file;
             return !file.LoadTable(name) && file.Status == StatusReadFailed && file.OpenMode == 0 ? 0 : 1;
         });
         EXPECT_TRUE(table.Finished) << "LoadTable hangs on " << name;
         EXPECT_EQ(table.ExitCode, 0) << name;
-        const TChildOutcome curve = RunInChild([&] {
+        const TChildOutcome curve = RunCaseInChild([&] {
             TLinCurve c;
             return !c.LoadOrConstant(name) && c.Status == StatusReadFailed ? 0 : 1;
         });

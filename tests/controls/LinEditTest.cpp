@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InChild.h"
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -376,7 +376,7 @@ TEST_F(LinEditTest, LeavingOrEditingANameThatIsNoFileDoesNotHang)
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     std::filesystem::create_directory("folder.dat");
     for (const char* name : {"pipe", "/dev/zero", "folder"}) {
-        const TChildOutcome left = RunInChild([&] {
+        const TChildOutcome left = RunCaseInChild([&] {
             auto* edit = new TLinEdit(&Form);
             edit->SetText(name);
             edit->DoExit();
@@ -386,7 +386,7 @@ TEST_F(LinEditTest, LeavingOrEditingANameThatIsNoFileDoesNotHang)
         EXPECT_EQ(left.ExitCode, 0) << name;
     }
     for (const char* name : {"pipe", "/dev/zero"}) {
-        const TChildOutcome edited = RunInChild([&] {
+        const TChildOutcome edited = RunCaseInChild([&] {
             auto* edit = new TLinEdit(&Form);
             edit->SetText(name);
             DoubleClick(edit);  // the file exists, so the editor would open it

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 
 #include "ChildProcess.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +28,18 @@ class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("inifile-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        folder.Share();  // some cases run their child as an unprivileged user
+        dir = folder.Path;
         path = (dir / "punkte.ini").string();
     }
     void TearDown() override
     {
+        // A case may have taken the owner's rights away; the folder must go all the same.
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
     }
-    void WriteRaw(const std::string& text) const
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string ReadRaw() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void WriteRaw(const std::string& text) const { folder.Write("punkte.ini", text); }
+    std::string ReadRaw() const { return folder.Read("punkte.ini"); }
+    TempFolder folder;
     fs::path dir;
     std::string path;
 };

@@ -2,7 +2,7 @@
 #include "platform/core/FileUtils.h"
 #include "platform/core/TextFile.h"
 
-#include "InChild.h"
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +131,7 @@ TEST(TextFileTest, NamedPipesDevicesAndFoldersAreRefusedAtOnce)
     };
     for (const std::string& name : {dir.File("pipe"), std::string("/dev/zero"), dir.Path}) {
         for (const auto& [what, open] : opens) {
-            const TChildOutcome outcome = RunInChild([&] { return open(name) ? 1 : 0; });
+            const TChildOutcome outcome = RunCaseInChild([&] { return open(name) ? 1 : 0; });
             EXPECT_TRUE(outcome.Finished) << what << " hangs on " << name;
             EXPECT_EQ(outcome.ExitCode, 0) << what << " does not refuse " << name;
         }

@@ -6,6 +6,8 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/StdControls.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -124,21 +126,14 @@ protected:
     void SetUp() override
     {
         Myedit::RegisterMyeditClasses();
-        dir = fs::temp_directory_path() / ("store-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.Path;
         path = (dir / "punkte.ini").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
-    void WriteRaw(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-    std::string ReadRaw() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void WriteRaw(const std::string& text) const { folder.Write("punkte.ini", text); }
+    std::string ReadRaw() const { return folder.Read("punkte.ini"); }
 
+    TempFolder folder;
     fs::path dir;
     std::string path;
 };

@@ -37,7 +37,7 @@ void SetEnv(const Env& e)
 TEST(IniFilePathTest, BesideTheProgramWhenPortableElseInTheUsersConfigFolder)
 {
     TempFolder temp;
-    chmod(temp.Path.c_str(), 0755);
+    temp.Share();
     const std::string prog = temp.File("prog") + "/";
     struct Case {
         const char* name;
@@ -90,7 +90,7 @@ TEST(IniFilePathTest, BesideTheProgramWhenPortableElseInTheUsersConfigFolder)
 TEST(IniFilePathTest, FirstSaveCreatesTheConfigFolder)
 {
     TempFolder temp;
-    chmod(temp.Path.c_str(), 0755);
+    temp.Share();
     const ChildUser user = ChildUser::Unprivileged;
     const std::string prog = temp.File("bin") + "/";
     const std::string home = temp.File("home");

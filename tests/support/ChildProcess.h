@@ -9,14 +9,26 @@
 // The child's result text comes back; an exception in the child comes back as
 // "exception: " and its message, a child that has not ended after the time-out is
 // killed and gives "hangs".
+//
+// RunCaseInChild is the form for a case that only passes or fails: the case returns
+// an exit code (0 for success), and the outcome says whether it finished in time and
+// with which code.
+//
+//   const TChildOutcome o = RunCaseInChild([&] { return open(name) ? 1 : 0; });
+//   EXPECT_TRUE(o.Finished);
+//   EXPECT_EQ(o.ExitCode, 0);
+//
+// These are guards, not measurements: a case passes however quickly it finishes.
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <grp.h>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,6 +58,7 @@ inline std::string RunInChild(const std::function<std::string()>& Fn,
     int fds[2];
     if (pipe(fds) != 0)
         return "no pipe";
+    std::fflush(nullptr);  // output still buffered must not be written twice
     const pid_t pid = fork();
     if (pid < 0)
         return "no fork";
@@ -101,4 +114,27 @@ inline std::string RunInChild(const std::function<std::string()>& Fn,
     if (!WIFEXITED(status))
         return "child died by signal " + std::to_string(WTERMSIG(status));
     return result;
+}
+
+struct TChildOutcome {
+    bool Finished = false;  // false: still running at the time-out and killed, or killed by a signal
+    int ExitCode = -1;      // what the case returned (as an exit status, 0..255), when it finished
+};
+
+// Case runs in a forked copy of the test program and returns its exit code; an
+// exception counts as 99.
+inline TChildOutcome RunCaseInChild(const std::function<int()>& Case, int TimeoutSeconds = 30)
+{
+    const std::string result = RunInChild([&] {
+        int code = 99;
+        try {
+            code = Case();
+        } catch (...) {
+        }
+        return "exit " + std::to_string(code & 0xFF);
+    }, ChildUser::Same, TimeoutSeconds);
+    constexpr std::string_view Exit = "exit ";
+    if (result.compare(0, Exit.size(), Exit) != 0)
+        return {};  // "hangs", died by a signal, or no child at all
+    return {true, std::stoi(result.substr(Exit.size()))};
 }

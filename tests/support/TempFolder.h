@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder for file fixtures, removed with everything in it afterwards.
+// A fresh folder for file fixtures, removed with everything in it afterwards. Every
+// test that works with files takes its folder from here.
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,9 @@ public:
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
     void MakeReadOnly(const std::string& name) const { chmod(File(name).c_str(), 0444); }
+    // Lets other users enter and read the folder (it is made for its owner alone), as a
+    // child that runs as an unprivileged user must.
+    void Share() const { chmod(Path.c_str(), 0755); }
 
     std::string Path;
 };
