@@ -3,6 +3,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PlatformClasses.h"
+#include "platform/ui/StdControls.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
