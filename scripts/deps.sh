@@ -10,10 +10,27 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-dejavu-core
 )
 
+# The arm64 check (scripts/arm64.sh) on an x86-64 machine: the cross compiler, the user-mode
+# emulator and Debian's arm64 builds of the libraries the simulation and its tests link.
+native=$(dpkg --print-architecture)
+arm64_packages=()
+if [[ $native == amd64 ]]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+  arm64_packages=(libhwy-dev:arm64 libgtest-dev:arm64)
+fi
+
+# A name without :ARCH means this machine's own architecture (or an architecture-free package);
+# once arm64 is added, dpkg-query lists a package's installs for both.
+installed() {
+  local name=${1%%:*} arch=$native
+  [[ $1 == *:* ]] && arch=${1#*:}
+  dpkg-query -W -f='${Status}|${Architecture}\n' "$name" 2>/dev/null |
+    grep -E "^install ok installed\|($arch|all)\$" >/dev/null
+}
+
 missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ $status == "install ok installed" ]] || missing+=("$p")
+for p in "${packages[@]}" "${arm64_packages[@]}"; do
+  installed "$p" || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -24,5 +41,10 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Other installs may run at the same time: wait for apt's locks instead of failing.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+if [[ ${#arm64_packages[@]} -gt 0 ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo[@]}" dpkg --add-architecture arm64
+fi
+"${sudo[@]}" "${apt[@]}" update -qq
+"${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

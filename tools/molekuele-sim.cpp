@@ -5,10 +5,12 @@
 #include "sim/Particles.h"
 #include "sim/Step.h"
 
+#if MOLEKUELE_RUNNER_PNG
 #include "app/Frame.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#endif
 
 #include <unistd.h>
 
@@ -184,6 +186,7 @@ void PrintSummary(const Options& o)
 // now where it stands gives the pixels the frame drew during that tick, because a
 // particle's own move is the last thing that changes it within a tick. With --ticks 0
 // the seeded cloud is drawn.
+#if MOLEKUELE_RUNNER_PNG
 bool WritePng(const Options& o, int argc, char** argv)
 {
     // Text needs a font system, a window system does not come into it.
@@ -197,12 +200,18 @@ bool WritePng(const Options& o, int argc, char** argv)
     DrawParticles(surface, images, o.surfaceWidth, o.surfaceHeight);
     return surface.Image().save(QString::fromStdString(o.png), "PNG");
 }
+#else
+// A build without Qt (MOLEKUELE_RUNNER_PNG off, as the arm64 cross build) draws no frames.
+bool WritePng(const Options&, int, char**) { return false; }
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const Options o = ParseOptions(argc, argv);
+    if (!MOLEKUELE_RUNNER_PNG && !o.png.empty())
+        Fail("--png: this build of the runner draws no frames (built without Qt)");
 
     SeedParticles(o.clientWidth, o.clientHeight, o.windowHeight);
     // Before the first tick the count is the parameter's, as the frame will use it.
