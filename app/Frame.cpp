@@ -56,7 +56,7 @@ void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const
     DrawGridAndText(Surface, Values.Gitter, Values.FrameRate);
     // The whole step first, then the dots in index order: the same pixels as drawing
     // each particle right after its move, since it does not move again in this tick.
-    AdvanceParticles(Values.StepThreads);
+    AdvanceParticles(Values.StepThreads, Values.Step);
     DrawParticles(Surface, ImageList, W, H);
     Surface.Canvas().Release();
 }

@@ -19,6 +19,7 @@ struct TFrameValues {
     bool Gitter = false;
     int32_t FrameRate = 0;  // the timer's measured ticks per second
     int32_t StepThreads = DefaultStepThreads();
+    TStepSettings Step;  // how the fast step goes about it
 };
 
 // Moves the canvas's pen to (x1, y1) and draws to (x2, y2).

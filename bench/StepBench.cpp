@@ -20,7 +20,7 @@ void WarmUp(int32_t points)
     RandomState = 0;
     SeedParticles(Width, Height, Height);
     for (int t = 0; t < 20; ++t)
-        FastSimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads());
+        FastSimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(), TStepSettings{});
 }
 
 void BM_PlainStep(benchmark::State& state)
@@ -38,7 +38,7 @@ void BM_FastStep(benchmark::State& state)
     const auto threads = static_cast<int32_t>(state.range(1));
     WarmUp(points);
     for (auto _ : state)
-        FastSimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height, threads);
+        FastSimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height, threads, TStepSettings{});
     state.SetItemsProcessed(state.iterations() * points);
 }
 

@@ -4,30 +4,25 @@
 #include "sim/ParticleRules.h"
 #include "sim/Particles.h"
 #include "sim/Step.h"
-
-#include <immintrin.h>
+#include "sim/StepKernels.h"
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
-
-bool StepUsesVectorUnits = true;
-// Below this many particles the lists are short, the processor overlaps one particle's
-// additions with the next one's search by itself, and grouping costs more than it saves.
-int32_t StepGroupsFrom = 50000;
-// Below this many particles a thread more costs more in hand-over than it saves.
-int32_t StepParticlesPerThread = 2000;
 
 namespace {
 
 constexpr int32_t Columns = GridCells + 1;  // column and row 30 stand always empty
 constexpr int32_t CellCount = Columns * Columns;
-constexpr int32_t Lanes = 8;                // doubles in one vector register
+constexpr int32_t Lanes = KernelLanes;      // doubles in the widest vector the kernels read
 
 // Copies of the positions sorted by cell, each cell's particles in list order
 // (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
@@ -130,112 +125,14 @@ inline bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b)
     return true;
 }
 
-// The two kernels: Filter gathers the candidates of the nine cells particle p searches
-// that are closer than the cut-off, in visit order, and returns their number; Pushes
-// turns the first n into push pairs. The test is "not q >= T", as the plain rule "stop
-// if d >= CutOff" lets a NaN distance through.
-struct ScalarKernel {
-    static int32_t Filter(const Mover& p, Buffers& s)
-    {
-        double* const bx = s.bx.get();
-        double* const by = s.by.get();
-        int32_t n = 0;
-        for (int32_t i = 0; i < 9; ++i) {
-            int32_t a, b;
-            if (!NeighbourSlots(p, i, a, b))
-                continue;
-            for (int32_t k = a; k < b; ++k) {
-                const double dx = p.X - CellPX[k];
-                const double dy = p.Y - CellPY[k];
-                const double q = dx * dx + dy * dy;
-                bx[n] = dx;
-                by[n] = dy;
-                n += !(q >= CutOffSquare);
-            }
-        }
-        return n;
-    }
-
-    static void Pushes(Buffers& s, int32_t n)
-    {
-        for (int32_t k = 0; k < n; ++k) {
-            const double dx = s.bx[k];
-            const double dy = s.by[k];
-            double d = std::sqrt(dx * dx + dy * dy);
-            if (d < 1.0)
-                d = 1.0;
-            double f = RepelCoef / (d * d * d);
-            if (f > 1.0)
-                f = 1.0;
-            s.pxy[2 * k] = dx * f;
-            s.pxy[2 * k + 1] = dy * f;
-        }
-    }
-};
-
-struct Avx512Kernel {
-    __attribute__((target("avx512f"))) static int32_t Filter(const Mover& p, Buffers& s)
-    {
-        const __m512d X = _mm512_set1_pd(p.X);
-        const __m512d Y = _mm512_set1_pd(p.Y);
-        const __m512d T = _mm512_set1_pd(CutOffSquare);
-        int32_t n = 0;
-        for (int32_t i = 0; i < 9; ++i) {
-            int32_t k, b;
-            if (!NeighbourSlots(p, i, k, b))
-                continue;
-            for (; k < b; k += Lanes)
-                n = Near(X, Y, T, k, s, n);
-        }
-        return n;
-    }
-
-    // Appends the candidates of the vector at slot k that are closer than the cut-off.
-    __attribute__((target("avx512f"), always_inline)) static int32_t Near(__m512d X, __m512d Y, __m512d T,
-                                                                          int32_t k, Buffers& s, int32_t n)
-    {
-        const __m512d dx = _mm512_sub_pd(X, _mm512_load_pd(CellPX + k));
-        const __m512d dy = _mm512_sub_pd(Y, _mm512_load_pd(CellPY + k));
-        const __m512d q = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
-        const __mmask8 near = _mm512_cmp_pd_mask(q, T, _CMP_NGE_UQ);
-        // Compress in registers and store whole vectors: the buffers have room for a
-        // vector past any length, and a compressing store to memory is slow on some
-        // processors.
-        _mm512_storeu_pd(s.bx.get() + n, _mm512_maskz_compress_pd(near, dx));
-        _mm512_storeu_pd(s.by.get() + n, _mm512_maskz_compress_pd(near, dy));
-        return n + __builtin_popcount(near);
-    }
-
-    // Lanes past n compute on stale values and are never read.
-    __attribute__((target("avx512f"))) static void Pushes(Buffers& s, int32_t n)
-    {
-        const __m512d one = _mm512_set1_pd(1.0);
-        const __m512d repel = _mm512_set1_pd(RepelCoef);
-        const __m512i first = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);   // x0 y0 x1 y1 .. x3 y3
-        const __m512i second = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);  // x4 y4 .. x7 y7
-        for (int32_t k = 0; k < n; k += Lanes) {
-            const __m512d dx = _mm512_loadu_pd(s.bx.get() + k);
-            const __m512d dy = _mm512_loadu_pd(s.by.get() + k);
-            // The zero-masked form of the plain root: GCC 12's _mm512_sqrt_pd warns of an
-            // uninitialized operand inside its own header.
-            __m512d d = _mm512_maskz_sqrt_pd(0xFF, _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy)));
-            d = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(d, one, _CMP_LT_OQ), d, one);
-            __m512d f = _mm512_div_pd(repel, _mm512_mul_pd(_mm512_mul_pd(d, d), d));
-            f = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(f, one, _CMP_GT_OQ), f, one);
-            const __m512d px = _mm512_mul_pd(dx, f);
-            const __m512d py = _mm512_mul_pd(dy, f);
-            _mm512_storeu_pd(s.pxy.get() + 2 * k, _mm512_permutex2var_pd(px, first, py));
-            _mm512_storeu_pd(s.pxy.get() + 2 * k + Lanes, _mm512_permutex2var_pd(px, second, py));
-        }
-    }
-};
+// The kernels of this tick's target (sim/StepKernels.h).
+const TStepKernels* Kernels = nullptr;
 
 // AdvanceParticle on the cell copies, in three phases so that a group's additions can
 // run side by side.
 
 // The pushes of particle p's neighbours in visit order; returns their number, or -1
 // when p skips its search this tick.
-template <typename Kernel>
 int32_t GatherPushes(const Mover& p, Buffers& s)
 {
     const int32_t own = p.Slot;
@@ -246,20 +143,25 @@ int32_t GatherPushes(const Mover& p, Buffers& s)
     // neighbour with a lower index has moved before, one with a higher index waits,
     // and Finish writes the new position into it.
     CellPX[own] = INFINITY;
-    const int32_t n = Kernel::Filter(p, s);
-    Kernel::Pushes(s, n);
+    int32_t begin[9], end[9], cells = 0;
+    for (int32_t i = 0; i < 9; ++i)
+        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
+            ++cells;
+    const int32_t n = Kernels->Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
+                                      s.bx.get(), s.by.get());
+    Kernels->Pushes(s.bx.get(), s.by.get(), n, RepelCoef, s.pxy.get());
     return n;
 }
 
-// The new skip count or velocity (v holds VX, VY after the pushes), then pull and
-// friction, speed limit, move and edges; the new position goes into the particle's slot.
-void Finish(Mover& p, int32_t n, __m128d v)
+// The new skip count or velocity (vx, vy after the pushes), then pull and friction,
+// speed limit, move and edges; the new position goes into the particle's slot.
+void Finish(Mover& p, int32_t n, double vx, double vy)
 {
     if (n < 0) {
         p.Skip = p.Skip - 1;
     } else {
-        p.VX = _mm_cvtsd_f64(v);
-        p.VY = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+        p.VX = vx;
+        p.VY = vy;
         p.Skip = SkipThresholds.Skip(p.VX * p.VX + p.VY * p.VY);
     }
     PullAndMove(p);
@@ -268,34 +170,37 @@ void Finish(Mover& p, int32_t n, __m128d v)
 }
 
 // Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
-// Each one's pushes are added one by one in visit order, as the plain rule adds them,
-// x and y side by side in one register. Shorter lists are padded with -0.0, which
+// Each one's pushes are added one by one in visit order, as the plain rule adds them.
+// Shorter lists are padded with -0.0, which
 // leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and NaN
 // included), so that all chains run in one loop.
-template <typename Kernel, int32_t G>
+template <int32_t G>
 void AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
 {
     int32_t n[G];
     int32_t longest = 0;
     for (int32_t m = 0; m < G; ++m) {
-        n[m] = m < g ? GatherPushes<Kernel>(movers[m], s.member[m]) : -1;
+        n[m] = m < g ? GatherPushes(movers[m], s.member[m]) : -1;
         longest = std::max(longest, n[m]);
     }
     const double* pxy[G];
-    __m128d v[G];
+    double vx[G], vy[G];
     for (int32_t m = 0; m < G; ++m) {
         double* pairs = s.member[m].pxy.get();
         std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
         pxy[m] = pairs;
-        v[m] = m < g ? _mm_set_pd(movers[m].VY, movers[m].VX) : _mm_setzero_pd();
+        vx[m] = m < g ? movers[m].VX : 0.0;
+        vy[m] = m < g ? movers[m].VY : 0.0;
     }
     for (int32_t k = 0; k < longest; ++k) {
 #pragma GCC unroll 8
-        for (int32_t m = 0; m < G; ++m)
-            v[m] = _mm_add_pd(v[m], _mm_loadu_pd(pxy[m] + 2 * k));
+        for (int32_t m = 0; m < G; ++m) {
+            vx[m] = vx[m] + pxy[m][2 * k];
+            vy[m] = vy[m] + pxy[m][2 * k + 1];
+        }
     }
     for (int32_t m = 0; m < g; ++m)
-        Finish(movers[m], n[m], v[m]);
+        Finish(movers[m], n[m], vx[m], vy[m]);
 }
 
 // Whether the cells of two particles are not neighbours.
@@ -320,12 +225,6 @@ int32_t GroupLength(const Mover* movers, int32_t available, Waits waits)
             break;
     }
     return g;
-}
-
-bool HasAvx512()
-{
-    static const bool has = __builtin_cpu_supports("avx512f");
-    return has;
 }
 
 // ---- Several threads -------------------------------------------------------------
@@ -353,7 +252,6 @@ bool WaitLeft[GridCells], WaitRight[GridCells];
 int32_t NextInCell[MaxParticles + 1];
 int32_t BandStart[MaxBands + 1];
 int32_t BandList[MaxParticles];
-bool UseVector = false;
 
 Mover MoverOf(int32_t i)
 {
@@ -430,21 +328,33 @@ void StoreMovers(int32_t count)
     }
 }
 
+// Tells the core that this thread spins on a load, so that the core lets its sibling
+// run and leaves the loop without a misprediction penalty; elsewhere nothing.
+inline void SpinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield" ::: "memory");
+#endif
+}
+
 // Waits until the cells of `column` next to `row` hold no unmoved particle below i.
 void WaitForCells(int32_t column, int32_t row, int32_t i)
 {
     for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, GridCells - 1); ++r) {
         int spins = 0;
+        // Acquire: pairs with the release in MoveBand, so that the neighbours' new
+        // positions in the cell copies are seen once their progress is.
         while (Progress[column][r].next.load(std::memory_order_acquire) < i) {
             if (++spins < 256)
-                _mm_pause();
+                SpinPause();
             else
                 std::this_thread::yield();  // more threads than cores: let the others run
         }
     }
 }
 
-template <typename Kernel>
 void MoveBand(int32_t band, Scratch& s)
 {
     const auto waits = [](const Mover& m) { return WaitLeft[m.CellX] || WaitRight[m.CellX]; };
@@ -453,7 +363,7 @@ void MoveBand(int32_t band, Scratch& s)
         Mover* movers = Movers + k;
         const int32_t g = GroupLength(movers, end - k, waits);
         if (g > 1) {
-            AdvanceGroup<Kernel, GroupSize>(movers, g, s);
+            AdvanceGroup<GroupSize>(movers, g, s);
         } else {
             const int32_t i = BandList[k];
             const int32_t column = movers->CellX, row = movers->CellY;
@@ -461,20 +371,14 @@ void MoveBand(int32_t band, Scratch& s)
                 WaitForCells(column - 1, row, i);
             if (WaitRight[column])
                 WaitForCells(column + 1, row, i);
-            AdvanceGroup<Kernel, 1>(movers, 1, s);
+            AdvanceGroup<1>(movers, 1, s);
+            // Release: publishes the new position written into the cell copy (and that
+            // the old one has been read) to the thread that waits on this cell.
             if (WaitLeft[column] || WaitRight[column])
                 Progress[column][row].next.store(NextInCell[i], std::memory_order_release);
         }
         k += g;
     }
-}
-
-void MoveBand(int32_t band, Scratch& s)
-{
-    if (UseVector)
-        MoveBand<Avx512Kernel>(band, s);
-    else
-        MoveBand<ScalarKernel>(band, s);
 }
 
 // Worker threads that stay for the whole run; the calling thread moves band 0.
@@ -488,13 +392,14 @@ public:
     {
         if (threads == static_cast<int32_t>(workers_.size()) + 1)
             return;
-        stop_ = true;
+        // Relaxed: the generation's release below publishes it.
+        stop_.store(true, std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);
         generation_.notify_all();
         for (auto& w : workers_)
             w.thread.join();
         workers_.clear();
-        stop_ = false;
+        stop_.store(false, std::memory_order_relaxed);  // no worker runs now
         workers_ = std::vector<Worker>(threads - 1);
         // A worker counts generations from now, not from when it first runs, so that
         // a run started before it gets going is not missed.
@@ -506,11 +411,16 @@ public:
     // Moves bands 0 .. bands-1, one per thread, and returns when all are done.
     void Run(int32_t bands)
     {
-        bands_ = bands;
+        // Relaxed: the generation's release below publishes both, with the tick's plan.
+        bands_.store(bands, std::memory_order_relaxed);
         pending_.store(bands - 1, std::memory_order_relaxed);
+        // Release: the workers' acquire of the new generation sees the cell copies, the
+        // movers, the bands and the kernels prepared for this tick.
         generation_.fetch_add(1, std::memory_order_release);
         generation_.notify_all();
         MoveBand(0, main_);
+        // Acquire: pairs with each worker's release of its count, so that its movers are
+        // seen before they are stored back and before the next tick rewrites the copies.
         for (int32_t left; (left = pending_.load(std::memory_order_acquire)) != 0;)
             pending_.wait(left, std::memory_order_acquire);
     }
@@ -524,12 +434,15 @@ private:
     void Serve(int32_t band, uint32_t seen)
     {
         for (;;) {
+            // Acquire: pairs with the release in Run and Resize (see there).
             generation_.wait(seen, std::memory_order_acquire);
             seen = generation_.load(std::memory_order_acquire);
-            if (stop_)
+            if (stop_.load(std::memory_order_relaxed))
                 return;
-            if (band < bands_) {
+            if (band < bands_.load(std::memory_order_relaxed)) {
                 MoveBand(band, workers_[band - 1].scratch);
+                // Release: hands this band's moved particles to the waiting caller; acquire
+                // as well, so that the last one's notify follows every other worker's work.
                 if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1)
                     pending_.notify_one();
             }
@@ -540,8 +453,8 @@ private:
     std::vector<Worker> workers_;
     std::atomic<uint32_t> generation_{0};
     std::atomic<int32_t> pending_{0};
-    int32_t bands_ = 0;
-    bool stop_ = false;
+    std::atomic<int32_t> bands_{0};
+    std::atomic<bool> stop_{false};
 };
 
 StepPool& Pool()
@@ -550,7 +463,47 @@ StepPool& Pool()
     return pool;
 }
 
+// The kernels of a target this processor runs; 0 picks the best.
+const TStepKernels& KernelsFor(int64_t target)
+{
+    const std::vector<TStepKernels>& runnable = RunnableStepKernels();
+    if (target == 0)
+        return runnable.front();
+    for (const TStepKernels& k : runnable)
+        if (k.Target == target)
+            return k;
+    throw std::invalid_argument("the fast step's target " + std::to_string(target) +
+                                " does not run on this processor");
+}
+
 }  // namespace
+
+std::vector<TStepTarget> StepTargets()
+{
+    std::vector<TStepTarget> targets;
+    for (const TStepKernels& k : RunnableStepKernels())
+        targets.push_back(TStepTarget{k.Target, k.Name});
+    return targets;
+}
+
+TStepTarget StepTargetNamed(std::string_view name)
+{
+    const auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const TStepTarget& t : StepTargets())
+        if (same(t.Name, name))
+            return t;
+    return TStepTarget{0, ""};
+}
+
+TStepTarget StepTargetFor(const TStepSettings& settings)
+{
+    const TStepKernels& k = KernelsFor(settings.Target);
+    return TStepTarget{k.Target, k.Name};
+}
 
 int32_t DefaultStepThreads()
 {
@@ -562,17 +515,18 @@ int32_t DefaultStepThreads()
     return threads;
 }
 
-void AdvanceParticles(int32_t threads)
+void AdvanceParticles(int32_t threads, const TStepSettings& settings)
 {
     const int32_t count = ActiveCount;
     if (count <= 0)
         return;
+    Kernels = &KernelsFor(settings.Target);
     CutOffSquare = SquareThreshold(CutOff);
-    UseVector = StepUsesVectorUnits && HasAvx512();
-    UseGroups = count >= StepGroupsFrom;
+    UseGroups = count >= settings.GroupsFrom;
     BuildCellCopies(count);
 
-    const int32_t bands = std::clamp(std::min(threads, count / std::max(StepParticlesPerThread, 1)), 1, MaxBands);
+    const int32_t perThread = std::max(settings.ParticlesPerThread, 1);
+    const int32_t bands = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
     PlanBands(count, bands);
     StepPool& pool = Pool();
     if (bands == 1) {
@@ -585,8 +539,8 @@ void AdvanceParticles(int32_t threads)
 }
 
 void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                        int32_t Width, int32_t Height, int32_t threads)
+                        int32_t Width, int32_t Height, int32_t threads, const TStepSettings& settings)
 {
     PrepareStep(rfaktor, KFaktor, Reibung, Points, Width, Height);
-    AdvanceParticles(threads);
+    AdvanceParticles(threads, settings);
 }

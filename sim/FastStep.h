@@ -1,29 +1,49 @@
 #pragma once
 // The fast step: the same tick as AdvanceParticle for 1..ActiveCount in index order,
-// bit for bit, on per-cell contiguous copies of the positions, with vector
-// instructions where the processor has them and several threads, each owning a band
-// of grid columns.
+// bit for bit, on per-cell contiguous copies of the positions, with the processor's
+// vector instructions and several threads, each owning a band of grid columns.
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+// How the fast step goes about a tick; every choice gives the same particles.
+struct TStepSettings {
+    // The kernels' instruction set, a target of StepTargets(); 0 for the best of them.
+    int64_t Target = 0;
+    // The fewest particles for which particles in cells apart are advanced in groups whose
+    // addition chains run side by side. Below it the lists are short, the processor
+    // overlaps one particle's additions with the next one's search by itself, and
+    // grouping costs more than it saves.
+    int32_t GroupsFrom = 50000;
+    // The fewest particles worth a thread of their own: below it a thread more costs
+    // more in hand-over than it saves.
+    int32_t ParticlesPerThread = 2000;
+};
+
+// An instruction set the kernels were compiled for.
+struct TStepTarget {
+    int64_t Target;    // the value for TStepSettings::Target
+    const char* Name;  // "AVX3" (AVX-512), "AVX2", "SSE4", "NEON", "SVE", "SCALAR", ...
+};
+
+// The targets this processor can run, best first; the last is plain scalar code.
+std::vector<TStepTarget> StepTargets();
+
+// The target of that name (any case) if this processor runs it, else Target 0.
+TStepTarget StepTargetNamed(std::string_view name);
+
+// The target a step with these settings uses. Throws std::invalid_argument for a target
+// this processor cannot run.
+TStepTarget StepTargetFor(const TStepSettings& settings);
 
 // The number of threads the program and the runner use unless told otherwise.
 int32_t DefaultStepThreads();
 
 // Advances particles 1..ActiveCount after PrepareStep, with at most `threads` threads
-// and at least StepParticlesPerThread particles for each.
-void AdvanceParticles(int32_t threads);
+// and at least settings.ParticlesPerThread particles for each.
+void AdvanceParticles(int32_t threads, const TStepSettings& settings);
 
 // PrepareStep, then AdvanceParticles.
 void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                        int32_t Width, int32_t Height, int32_t threads);
-
-// Whether the distance tests may use the processor's vector instructions (on by
-// default where available; the tests switch it to prove both kernels exact).
-extern bool StepUsesVectorUnits;
-
-// The fewest particles for which the step advances particles in groups whose addition
-// chains run side by side (the tests move it to prove both ways exact).
-extern int32_t StepGroupsFrom;
-
-// The fewest particles worth a thread of their own (the tests lower it to 1).
-extern int32_t StepParticlesPerThread;
+                        int32_t Width, int32_t Height, int32_t threads, const TStepSettings& settings);

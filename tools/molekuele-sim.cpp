@@ -40,6 +40,7 @@ struct Options {
     bool grid = false;   // --grid: that frame with "Gitter" ticked
     int32_t threads = DefaultStepThreads();
     bool reference = false;  // --reference: the plain step instead of the fast one
+    TStepSettings step;      // the fast step's defaults
 };
 
 constexpr char Usage[] =
@@ -225,7 +226,7 @@ int main(int argc, char** argv)
             SimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight);
         else
             FastSimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight,
-                               o.threads);
+                               o.threads, o.step);
         if (progress && std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
             lastReport = std::chrono::steady_clock::now();
             std::fprintf(stderr, "\rtick %" PRId64 " of %" PRId64, t, o.ticks);

@@ -239,14 +239,13 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
     std::vector<TParticle> before(Particles, Particles + MaxParticles + 1);
     const uint32_t randomBefore = RandomState;
 
-    const int32_t perThread = StepParticlesPerThread;
-    StepParticlesPerThread = 1;
     for (const int32_t threads : {1, 2, 3}) {
         SeedParticles(640, 480, 480);
         TFrameValues v;
         v.Points = n;
         v.Gitter = true;
         v.StepThreads = threads;
+        v.Step.ParticlesPerThread = 1;
         TDirectDrawSurface a(640, 480), b(640, 480);
         for (int tick = 1; tick <= 5; ++tick) {
             std::vector<TParticle> start(Particles, Particles + 1 + n);
@@ -268,7 +267,6 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
                 dots += a.Pixel(x, y) != White && a.Pixel(x, y) != Grey && a.Pixel(x, y) != Green;
         EXPECT_GT(dots, n);
     }
-    StepParticlesPerThread = perThread;
     std::copy(before.begin(), before.end(), Particles);
     RandomState = randomBefore;
 }

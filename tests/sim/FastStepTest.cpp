@@ -1,5 +1,5 @@
 // The fast step must leave every particle bit for bit as the plain step does, for every
-// scenario, kernel and thread count.
+// scenario, kernel target, grouping and thread count.
 
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,8 @@ void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 class FastStepTest : public ::testing::TestWithParam<Scenario> {};
 
+// Every kernel target this processor runs, each with and without groups, on one thread
+// and on several, every thread count as asked however few the particles.
 TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
 {
     const Scenario& sc = GetParam();
@@ -61,29 +65,21 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
         SimulationStep(sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth, sc.surfaceHeight);
     const std::vector<TParticle> expected = Snapshot();
 
-    const bool vectorDefault = StepUsesVectorUnits;
-    const int32_t groupsDefault = StepGroupsFrom;
-    const int32_t perThreadDefault = StepParticlesPerThread;
-    StepParticlesPerThread = 1;  // every thread count as asked, however few the particles
-    for (bool vector : {false, true}) {
-        StepUsesVectorUnits = vector;
+    for (const TStepTarget& target : StepTargets()) {
         for (int32_t groupsFrom : {MaxParticles + 1, 0}) {
-            StepGroupsFrom = groupsFrom;
             for (int threads : {1, 2, 3, 8}) {
+                const TStepSettings settings{.Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1};
                 Restore(seeded);
                 for (int points : sc.points)
                     FastSimulationStep(sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
-                                       sc.surfaceHeight, threads);
+                                       sc.surfaceHeight, threads, settings);
                 for (int i = 1; i <= MaxParticles; ++i)
                     ASSERT_EQ(std::memcmp(&Particles[i], &expected[i], sizeof(TParticle)), 0)
-                        << "particle " << i << " with " << threads << " threads, vector " << vector
+                        << "particle " << i << " with " << threads << " threads, target " << target.Name
                         << ", groups " << (groupsFrom == 0);
             }
         }
     }
-    StepUsesVectorUnits = vectorDefault;
-    StepGroupsFrom = groupsDefault;
-    StepParticlesPerThread = perThreadDefault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FastStepTest, ::testing::ValuesIn(scenarios),
@@ -93,5 +89,48 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, FastStepTest, ::testing::ValuesIn(scenarios)
                                  n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return n;
                          });
+
+TEST(StepTargets, BestFirstEndingInTheScalarCode)
+{
+    const std::vector<TStepTarget> targets = StepTargets();
+    ASSERT_FALSE(targets.empty());
+    const std::string last = targets.back().Name;
+    EXPECT_TRUE(last == "SCALAR" || last == "EMU128") << last;
+    for (size_t k = 0; k < targets.size(); ++k) {
+        EXPECT_NE(targets[k].Target, 0);
+        if (k > 0) {
+            EXPECT_LT(targets[k - 1].Target, targets[k].Target) << "better targets have lower bits";
+        }
+    }
+    EXPECT_EQ(StepTargetFor(TStepSettings{}).Target, targets.front().Target);
+}
+
+TEST(StepTargets, NamedInAnyCaseOnlyIfRunnable)
+{
+    for (const TStepTarget& t : StepTargets()) {
+        EXPECT_EQ(StepTargetNamed(t.Name).Target, t.Target) << t.Name;
+        std::string lower = t.Name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(StepTargetNamed(lower).Target, t.Target) << lower;
+        EXPECT_EQ(StepTargetFor(TStepSettings{.Target = t.Target}).Target, t.Target) << t.Name;
+    }
+    for (const char* bad : {"", "AVX", "avx2x", "SCALAR ", "NEON2"})
+        EXPECT_EQ(StepTargetNamed(bad).Target, 0) << bad;
+}
+
+TEST(StepTargets, ATargetTheProcessorCannotRunIsRefused)
+{
+    int64_t runnable = 0;
+    for (const TStepTarget& t : StepTargets())
+        runnable |= t.Target;
+    // The lowest bit is no target at all; the others are tried where not runnable.
+    for (int bit = 0; bit < 63; ++bit) {
+        const int64_t target = int64_t{1} << bit;
+        if (!(runnable & target)) {
+            EXPECT_THROW(StepTargetFor(TStepSettings{.Target = target}), std::invalid_argument) << bit;
+        }
+    }
+}
 
 }  // namespace

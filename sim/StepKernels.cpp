@@ -1,0 +1,132 @@
+// The fast step's kernels from one source: Highway compiles the code between
+// HWY_BEFORE_NAMESPACE and HWY_AFTER_NAMESPACE once per target (foreach_target.h includes
+// this file again for each), and the table at the end lists them.
+//
+// Every operation is one correctly rounded IEEE operation on each lane, as the plain
+// step's scalar code does it: no fused multiply-add (-ffp-contract=off keeps the compiler
+// from forming one), no approximate root or reciprocal.
+
+// SSSE3 brings nothing for doubles over the plain code that SSE4 does not, and each
+// target costs compile time.
+#ifndef HWY_DISABLED_TARGETS
+#define HWY_DISABLED_TARGETS HWY_SSSE3
+#endif
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "sim/StepKernels.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+
+#include <hwy/highway.h>
+
+#include "sim/StepKernels.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace molekuele {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+// At most KernelLanes doubles: wider vectors (SVE) would read past a cell's padding.
+using D = hn::CappedTag<double, KernelLanes>;
+
+int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
+               const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
+               double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
+{
+    const D d;
+    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
+    const auto X = hn::Set(d, x);
+    const auto Y = hn::Set(d, y);
+    const auto T = hn::Set(d, cutOffSquare);
+    size_t n = 0;
+    for (int32_t c = 0; c < cells; ++c) {
+        for (int32_t k = begin[c]; k < end[c]; k += lanes) {
+            const auto dx = hn::Sub(X, hn::Load(d, px + k));
+            const auto dy = hn::Sub(Y, hn::Load(d, py + k));
+            const auto q = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
+            // "Not q >= T" lets a NaN through, as the plain "stop if d >= CutOff" does.
+            const auto near = hn::Not(hn::Ge(q, T));
+            // Compressed in registers and stored as whole vectors: the buffers have room
+            // past any length, and a compressing store to memory is slow on some
+            // processors.
+            hn::StoreU(hn::Compress(dx, near), d, bx + n);
+            hn::StoreU(hn::Compress(dy, near), d, by + n);
+            n += hn::CountTrue(d, near);
+        }
+    }
+    return static_cast<int32_t>(n);
+}
+
+// Lanes past n compute on stale values and are never read.
+void Pushes(const double* HWY_RESTRICT bx, const double* HWY_RESTRICT by, int32_t n, double repel,
+            double* HWY_RESTRICT pxy)
+{
+    const D d;
+    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
+    const auto one = hn::Set(d, 1.0);
+    const auto R = hn::Set(d, repel);
+    for (int32_t k = 0; k < n; k += lanes) {
+        const auto dx = hn::LoadU(d, bx + k);
+        const auto dy = hn::LoadU(d, by + k);
+        auto dist = hn::Sqrt(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)));
+        dist = hn::IfThenElse(hn::Lt(dist, one), one, dist);
+        auto f = hn::Div(R, hn::Mul(hn::Mul(dist, dist), dist));
+        f = hn::IfThenElse(hn::Gt(f, one), one, f);
+        hn::StoreInterleaved2(hn::Mul(dx, f), hn::Mul(dy, f), d, pxy + 2 * k);
+    }
+}
+
+TStepKernels Kernels()
+{
+    return TStepKernels{HWY_TARGET, hwy::TargetName(HWY_TARGET), &Filter, &Pushes};
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace molekuele
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+
+#include <algorithm>
+
+namespace molekuele {
+namespace {
+
+using KernelsFn = TStepKernels (*)();
+
+// Every target this file may have been compiled for; HWY_CHOOSE_* is null for the ones
+// it was not.
+const KernelsFn Compiled[] = {
+    HWY_CHOOSE_AVX3_DL(Kernels), HWY_CHOOSE_AVX3(Kernels), HWY_CHOOSE_AVX2(Kernels),
+    HWY_CHOOSE_SSE4(Kernels),    HWY_CHOOSE_SSSE3(Kernels), HWY_CHOOSE_SVE2_128(Kernels),
+    HWY_CHOOSE_SVE_256(Kernels), HWY_CHOOSE_SVE2(Kernels), HWY_CHOOSE_SVE(Kernels),
+    HWY_CHOOSE_NEON(Kernels),    HWY_CHOOSE_FALLBACK(Kernels),
+};
+
+}  // namespace
+}  // namespace molekuele
+
+const std::vector<TStepKernels>& RunnableStepKernels()
+{
+    // Asked once: the processor does not change while the program runs.
+    static const std::vector<TStepKernels> runnable = [] {
+        std::vector<TStepKernels> list;
+        const int64_t supported = hwy::SupportedTargets();
+        for (const molekuele::KernelsFn fn : molekuele::Compiled) {
+            if (!fn)
+                continue;
+            const TStepKernels k = fn();
+            // The fallback (scalar code) runs everywhere.
+            const bool fallback = k.Target == HWY_SCALAR || k.Target == HWY_EMU128;
+            if ((fallback || (supported & k.Target)) &&
+                std::none_of(list.begin(), list.end(), [&](const TStepKernels& o) { return o.Target == k.Target; }))
+                list.push_back(k);
+        }
+        // Lower bits are the better targets.
+        std::stable_sort(list.begin(), list.end(),
+                         [](const TStepKernels& a, const TStepKernels& b) { return a.Target < b.Target; });
+        return list;
+    }();
+    return runnable;
+}
+
+#endif  // HWY_ONCE

@@ -1,0 +1,33 @@
+#pragma once
+// The fast step's two vector kernels, compiled from one source for every instruction set
+// the compiler can target (sim/StepKernels.cpp); the processor's own are chosen at run time.
+
+#include <cstdint>
+#include <vector>
+
+// The distance tests read whole vectors of this many doubles at most: the cell copies are
+// padded to it, and the candidate buffers have this much room past any list.
+inline constexpr int32_t KernelLanes = 8;
+
+// One compiled set of kernels.
+struct TStepKernels {
+    int64_t Target;    // the instruction set, as a bit of Highway's target mask
+    const char* Name;  // its name: "AVX3", "AVX2", "SSE4", "NEON", "SCALAR", ...
+
+    // Appends to bx, by the offsets (x - px[k], y - py[k]) of every slot k in the runs
+    // [begin[c], end[c]), c < cells, whose squared distance q is not q >= cutOffSquare,
+    // in slot order, and returns their number. Runs start and end on multiples of
+    // KernelLanes, and px, py are aligned to KernelLanes doubles. bx and by need room
+    // for KernelLanes doubles past the result.
+    int32_t (*Filter)(double x, double y, double cutOffSquare, const double* px, const double* py,
+                      const int32_t* begin, const int32_t* end, int32_t cells, double* bx, double* by);
+
+    // The pushes of the first n offsets as pairs pxy[2k], pxy[2k + 1] = dx * f, dy * f,
+    // f = min(repel / (d * d * d), 1) with d = max(sqrt(dx * dx + dy * dy), 1), as the
+    // pair rule forms them. Reads and writes whole vectors: bx, by need KernelLanes
+    // doubles of room past n, pxy 2 * KernelLanes.
+    void (*Pushes)(const double* bx, const double* by, int32_t n, double repel, double* pxy);
+};
+
+// The compiled kernels this processor can run, best first; the last is plain scalar code.
+const std::vector<TStepKernels>& RunnableStepKernels();
