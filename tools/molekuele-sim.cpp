@@ -40,14 +40,14 @@ struct Options {
     bool grid = false;   // --grid: that frame with "Gitter" ticked
     int32_t threads = DefaultStepThreads();
     bool reference = false;  // --reference: the plain step instead of the fast one
-    TStepSettings step;      // the fast step's defaults
+    TStepSettings step;      // the fast step's defaults; --simd picks its target
 };
 
 constexpr char Usage[] =
     "usage: molekuele-sim [--client WxH] [--window-height N] [--surface WxH]\n"
     "                     [--kfaktor V] [--rfaktor V] [--reibung V] [--points N] [--ticks T]\n"
     "                     [--dump FILE] [--dump-all] [--time] [--threads N] [--reference]\n"
-    "                     [--png FILE] [--grid]\n"
+    "                     [--png FILE] [--grid] [--simd NAME|list]\n"
     "Seeds the cloud as the main window does, runs the ticks and reports; the README\n"
     "describes every option.\n";
 
@@ -84,6 +84,21 @@ void ParseSize(std::string_view option, std::string_view text, int32_t& w, int32
         Fail(std::string(option) + ": '" + std::string(text) + "' is not a size WxH");
     w = ParseNumber<int32_t>(option, text.substr(0, x), 1, 100000);
     h = ParseNumber<int32_t>(option, text.substr(x + 1), 1, 100000);
+}
+
+// --simd: "list" prints the fast step's targets this processor runs, best first, and ends
+// the program; a name picks that target.
+int64_t ParseTarget(std::string_view name)
+{
+    if (name == "list") {
+        for (const TStepTarget& t : StepTargets())
+            std::printf("%s\n", t.Name);
+        std::exit(0);
+    }
+    const TStepTarget t = StepTargetNamed(name);
+    if (t.Target == 0)
+        Fail("--simd: '" + std::string(name) + "' is not a target this processor runs (--simd list names them)");
+    return t.Target;
 }
 
 Options ParseOptions(int argc, char** argv)
@@ -130,6 +145,8 @@ Options ParseOptions(int argc, char** argv)
             o.png = value();
         else if (arg == "--grid")
             o.grid = true;
+        else if (arg == "--simd")
+            o.step.Target = ParseTarget(value());
         else
             Fail(std::string(arg) + ": unknown argument (--help lists them)");
     }
@@ -236,6 +253,8 @@ int main(int argc, char** argv)
     if (progress)
         std::fprintf(stderr, "\r%*s\r", 40, "");
 
+    if (o.time && !o.reference)
+        std::fprintf(stderr, "target %s\n", StepTargetFor(o.step).Name);
     if (o.time)
         std::fprintf(stderr, "ms_per_tick %s\n", Fixed(o.ticks > 0 ? elapsed.count() / o.ticks : 0.0, 3).c_str());
 
