@@ -13,6 +13,14 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_C_FLAGS_INIT "-ffp-contract=off")
 set(CMAKE_CXX_FLAGS_INIT "-ffp-contract=off")
 
-# ctest and gtest_discover_tests start the test programs through this.
+# NEON is part of every arm64 processor, so Highway would compile no kernel below it; this
+# adds the scalar fallback (EMU128), as x86-64 has it, so that the tests hold NEON and SVE
+# against it and the runner can be asked for it.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -DHWY_COMPILE_ALL_ATTAINABLE")
+
+# ctest and gtest_discover_tests start the test programs through this. The programs load
+# the C and C++ runtime of Debian's arm64 packages (libc6:arm64, /lib/ld-linux-aarch64.so.1),
+# not the cross compiler's copy in /usr/aarch64-linux-gnu: with "-L /usr/aarch64-linux-gnu"
+# the loader came from one and libc.so.6 from the other, and creating a thread hung.
 set(MOLEKUELE_QEMU_CPU "max" CACHE STRING "CPU model that qemu-aarch64 emulates")
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -cpu ${MOLEKUELE_QEMU_CPU} -L /usr/aarch64-linux-gnu)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -cpu ${MOLEKUELE_QEMU_CPU})

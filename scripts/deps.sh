@@ -16,7 +16,8 @@ native=$(dpkg --print-architecture)
 arm64_packages=()
 if [[ $native == amd64 ]]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)
-  arm64_packages=(libhwy-dev:arm64 libgtest-dev:arm64)
+  # The arm64 programs run on libc6:arm64 and libstdc++6:arm64, not on the cross copies.
+  arm64_packages=(libhwy-dev:arm64 libgtest-dev:arm64 libc6:arm64 libstdc++6:arm64)
 fi
 
 # A name without :ARCH means this machine's own architecture (or an architecture-free package);
