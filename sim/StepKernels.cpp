@@ -20,6 +20,35 @@
 
 #include "sim/StepKernels.h"
 
+#ifndef MOLEKUELE_STEP_KERNELS_ONCE
+#define MOLEKUELE_STEP_KERNELS_ONCE
+#include <array>
+
+namespace molekuele {
+
+// For every mask m of up to eight lanes, the indices of its set lanes in ascending order,
+// one per 4-bit nibble from the lowest, then zeros: lane j of the compressed vector is
+// lane (Compressing[m] >> 4j) & 7. Shared by the targets, 2 KB, kept static (Highway
+// 1.0's own tables for 64-bit lanes are local arrays that GCC 12 copies onto the stack
+// at every call, which made its Compress slower than the scalar code).
+constexpr std::array<uint64_t, 256> CompressingTable()
+{
+    std::array<uint64_t, 256> table{};
+    for (uint32_t m = 0; m < 256; ++m) {
+        uint64_t packed = 0;
+        int filled = 0;
+        for (uint32_t lane = 0; lane < 8; ++lane)
+            if (m & (1u << lane))
+                packed |= uint64_t{lane} << (4 * filled++);
+        table[m] = packed;
+    }
+    return table;
+}
+inline constexpr std::array<uint64_t, 256> Compressing = CompressingTable();
+
+}  // namespace molekuele
+#endif  // MOLEKUELE_STEP_KERNELS_ONCE
+
 HWY_BEFORE_NAMESPACE();
 namespace molekuele {
 namespace HWY_NAMESPACE {
@@ -27,6 +56,26 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 // At most KernelLanes doubles: wider vectors (SVE) would read past a cell's padding.
 using D = hn::CappedTag<double, KernelLanes>;
+
+// The lanes of v where `near` is set, moved to the front in order; the lanes behind them
+// hold anything. SVE has an instruction for it, and the scalar target one lane.
+template <class V, class M>
+HWY_INLINE V CompressNear(D d, V v, M near)
+{
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 || \
+    (HWY_TARGET & (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128))
+    (void)d;
+    return hn::Compress(v, near);
+#else
+    const hn::RebindToUnsigned<D> du;
+    uint8_t bits[8] = {};
+    hn::StoreMaskBits(d, near, bits);
+    const auto packed = hn::Set(du, Compressing[bits[0]]);
+    const auto shifts = hn::ShiftLeft<2>(hn::Iota(du, 0));  // 4 bits a lane
+    const auto index = hn::And(hn::Shr(packed, shifts), hn::Set(du, 7));
+    return hn::TableLookupLanes(v, hn::IndicesFromVec(d, index));
+#endif
+}
 
 int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
                const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
@@ -48,8 +97,8 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
             // Compressed in registers and stored as whole vectors: the buffers have room
             // past any length, and a compressing store to memory is slow on some
             // processors.
-            hn::StoreU(hn::Compress(dx, near), d, bx + n);
-            hn::StoreU(hn::Compress(dy, near), d, by + n);
+            hn::StoreU(CompressNear(d, dx, near), d, bx + n);
+            hn::StoreU(CompressNear(d, dy, near), d, by + n);
             n += hn::CountTrue(d, near);
         }
     }

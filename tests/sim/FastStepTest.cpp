@@ -82,13 +82,24 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, FastStepTest, ::testing::ValuesIn(scenarios),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : info.param.name)
-                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+std::string TestName(const ::testing::TestParamInfo<Scenario>& info)
+{
+    std::string n;
+    for (char c : info.param.name)
+        n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FastStepTest, ::testing::ValuesIn(scenarios), TestName);
+
+// Small clouds that still fill bands of several threads, which meet often where their
+// columns touch: quick enough for the sanitizer builds (scripts/sanitize.sh runs these).
+const Scenario smallScenarios[] = {
+    {"designed", 640, 480, 480, 640, 480, 10, 10, 0, Ticks(4, 1500)},
+    {"count changes between ticks", 400, 300, 300, 400, 300, 10, 10, 0, {1200, 300, 1500, 1500}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Small, FastStepTest, ::testing::ValuesIn(smallScenarios), TestName);
 
 TEST(StepTargets, BestFirstEndingInTheScalarCode)
 {
