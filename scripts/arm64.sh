@@ -46,7 +46,7 @@ fi
 # every target with and without groups at 1, 2, 3 and 8 threads.
 skip='^RunnerSimdTargets$'
 [[ ${ARM64_TESTS:-} == all ]] ||
-  skip+='|FastStepTest.*/(many|dense|narrow__pulling__no_friction_left|surface_smaller_than_the_client)$'
+  skip+='|FastStepTest.*/(many|dense|narrow__pulling__no_friction_left|surface_smaller_than_the_client)( |$)'
 (cd build/arm64 && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E "$skip")
 
 work=$(mktemp -d)
