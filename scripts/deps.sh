@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs through apt whatever the build, the tests and the program still lack.
 # Quiet when everything is present; uses sudo when not run as root.
+#   scripts/deps.sh            what the build, the program and the tests need
+#   scripts/deps.sh fuzz       and clang's libFuzzer for the fuzz targets
+#   scripts/deps.sh arm64      and the cross compiler, qemu and arm64 libraries
 set -euo pipefail
 
 packages=(
@@ -9,15 +12,39 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libhwy-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   desktop-file-utils dpkg-dev
-  clang libclang-rt-14-dev
 )
+want_fuzz=false want_arm64=false
+for group in "$@"; do
+  case $group in
+    fuzz) want_fuzz=true ;;
+    arm64) want_arm64=true ;;
+    *) echo "deps.sh: unknown group '$group' (fuzz, arm64)" >&2; exit 2 ;;
+  esac
+done
+$want_fuzz && packages+=(clang libclang-rt-14-dev)
+
+# The arm64 check (scripts/arm64.sh) on an x86-64 machine: the cross compiler, the user-mode
+# emulator and Debian's arm64 builds of the libraries the simulation and its tests link.
+native=$(dpkg --print-architecture)
+arm64_packages=()
+if $want_arm64 && [[ $native == amd64 ]]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+  # The arm64 programs run on libc6:arm64 and libstdc++6:arm64, not on the cross copies.
+  arm64_packages=(libhwy-dev:arm64 libgtest-dev:arm64 libc6:arm64 libstdc++6:arm64)
+fi
+
+# A name without :ARCH means this machine's own architecture (or an architecture-free package);
+# once arm64 is added, dpkg-query lists a package's installs for both.
+installed() {
+  local name=${1%%:*} arch=$native
+  [[ $1 == *:* ]] && arch=${1#*:}
+  dpkg-query -W -f='${Status}|${Architecture}\n' "$name" 2>/dev/null |
+    grep -E "^install ok installed\|($arch|all)\$" >/dev/null
+}
 
 missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  # A package installed for a second architecture too reports one status per
-  # architecture; any installed one will do.
-  [[ $status == *"install ok installed"* ]] || missing+=("$p")
+for p in "${packages[@]}" "${arm64_packages[@]}"; do
+  installed "$p" || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -28,5 +55,10 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Other installs may run at the same time: wait for apt's locks instead of failing.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+if [[ ${#arm64_packages[@]} -gt 0 ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo[@]}" dpkg --add-architecture arm64
+fi
+"${sudo[@]}" "${apt[@]}" update -qq
+"${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

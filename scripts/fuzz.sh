@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 targets_all=(ini form calib numbers)
 
-bash scripts/deps.sh
+bash scripts/deps.sh fuzz
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMOLEKUELE_FUZZ=ON >/dev/null
 cmake --build build/fuzz -j "$(nproc)" --target "${targets_all[@]/#/fuzz_}"

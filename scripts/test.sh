@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test, then the arm64 cross check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 (cd build/release && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 # The fuzz targets over their corpora (clang tree in build/fuzz).
 bash scripts/fuzz.sh regress
+# The simulation cross-built for arm64 and run under qemu, held to x86-64's results.
+bash scripts/arm64.sh

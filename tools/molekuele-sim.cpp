@@ -8,12 +8,14 @@
 #include "sim/Particles.h"
 #include "sim/Step.h"
 
+#if MOLEKUELE_RUNNER_PNG
 #include "app/Frame.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#endif
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -386,6 +388,7 @@ void WriteSummary(FILE* f, const Options& o)
                      Fixed(sx / n, 2).c_str(), Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
 }
 
+#if MOLEKUELE_RUNNER_PNG
 // The pictures (--png, --frames): drawn by the window's frame code onto an offscreen
 // surface of the surface size. After a tick the cloud stands where the frame drew it
 // during that tick, because a particle's own move is the last thing that changes it
@@ -435,6 +438,17 @@ private:
     TDXImageList FImages;
     std::optional<TDirectDrawSurface> FSurface;
 };
+
+#else
+// A build without Qt (MOLEKUELE_RUNNER_PNG off, as the arm64 cross build) draws no
+// pictures: main refuses --png and --frames before anything would be drawn.
+class Painter {
+public:
+    Painter(const Options&, int&, char**) {}
+    std::string Error() const { return "this build of the runner draws no frames"; }
+    std::string Write(const std::string&) { return Error(); }
+};
+#endif
 
 // The progress of a long run on standard error, when that is a terminal.
 class Progress {
@@ -487,6 +501,10 @@ std::string FrameName(const std::string& folder, int64_t number)
 int main(int argc, char** argv)
 {
     const Options o = ParseOptions(argc, argv);
+    if (!MOLEKUELE_RUNNER_PNG && !o.png.empty())
+        Fail("--png: this build of the runner draws no frames (built without Qt)");
+    if (!MOLEKUELE_RUNNER_PNG && !o.frames.empty())
+        Fail("--frames: this build of the runner draws no frames (built without Qt)");
 
     if (!o.frames.empty()) {
         std::error_code ec;
