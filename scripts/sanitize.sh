@@ -10,22 +10,21 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DMOLEKUELE_SANITIZE=ON -DMOLEKUELE_BENCH=OFF "$@" >/dev/null
-# Every test program ctest knows of must exist, or ctest counts it as not built.
-cmake --build build/asan -j "$(nproc)" --target \
-      test_platform_core test_calib test_platform_ui test_controls test_store test_app test_sim \
-      molekuele-sim
+# Everything the tree builds, so that every test program ctest knows of exists.
+cmake --build build/asan -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-(cd build/asan && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E "Scenarios/FastStepTest|e2e")
+(cd build/asan && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E "Scenarios/FastStepTest|e2e|install")
 
 # The threads of the fast step hand particles over through progress counters and spin
 # loops; ThreadSanitizer checks that every hand-over orders the memory it passes on.
 # No suppressions: a report fails the run.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DMOLEKUELE_TSAN=ON -DMOLEKUELE_BENCH=OFF "$@" >/dev/null
-cmake --build build/tsan -j "$(nproc)" --target test_sim
+cmake --build build/tsan -j "$(nproc)" --target test_sim test_app
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}
+# The window's frame thread too: the tick is handed over and back under one mutex.
 (cd build/tsan && ctest --output-on-failure -j "$(nproc)" --timeout 900 \
-   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks")
+   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks|^WindowTicks")
