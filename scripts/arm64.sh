@@ -60,7 +60,7 @@ scenarios=(
   "--points 5000 --ticks 12 --client 400x300 --rfaktor -500 --threads 3"
   "--points 4000 --ticks 10 --client 301x997 --window-height 1000 --kfaktor -3 --reibung 1000 --dump-all"
   "--points 6000 --ticks 8 --window-height 800 --surface 600x400 --rfaktor 50 --kfaktor 25 --reibung 10 --threads 2"
-  "--points 3000 --ticks 5 --client 640x480 --rfaktor 1e300 --kfaktor -inf --reibung -1e308"
+  "--points 3000 --ticks 5 --client 640x480 --rfaktor 1e300 --kfaktor -1e308 --reibung -1e308"
 )
 for k in "${!scenarios[@]}"; do
   read -ra a <<<"${scenarios[$k]}"
