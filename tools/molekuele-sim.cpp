@@ -4,6 +4,7 @@
 // Exit status: 0 when everything asked for was written, 1 when a write failed (the
 // message names the file), 2 for a bad argument.
 
+#include "platform/core/FileUtils.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Step.h"
@@ -318,15 +319,7 @@ std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>
     if (fd < 0)
         return why(errno);
     // The new file gets the old one's permissions, or the usual ones for a new file.
-    mode_t mode;
-    if (stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
+    fchmod(fd, ModeForReplacement(stat(target.c_str(), &st) == 0 ? &st : nullptr));
     FILE* f = fdopen(fd, "wb");
     if (!f) {
         const int err = errno;

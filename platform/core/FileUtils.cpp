@@ -81,3 +81,13 @@ std::string GetCurrentDir()
     dir.resize(std::strlen(dir.c_str()));
     return dir;
 }
+
+mode_t ModeForReplacement(const struct stat* existing)
+{
+    if (existing)
+        return existing->st_mode & 07777;
+    // umask can only be read by setting it: set it back at once.
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}

@@ -382,15 +382,7 @@ void TMemIniFile::UpdateFile() const
         fail("erstellt", err);
     }
     // The new file gets the old one's permissions, or the usual ones for a new file.
-    mode_t mode;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
+    fchmod(fd, ModeForReplacement(exists ? &st : nullptr));
     if (!WriteAll(fd, content)) {
         const int err = errno;
         close(fd);

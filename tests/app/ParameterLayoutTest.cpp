@@ -2,10 +2,8 @@
 // each caption ends clear of its field, each field shows a wide value whole. These
 // tests run once more on an offscreen screen of 144 dots per inch
 // (tests/app/CMakeLists.txt, offscreen-144dpi.json).
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "ProgramWindows.h"
 
-#include "controls/Myedit.h"
 #include "platform/ui/StdControls.h"
 
 #include <QApplication>
@@ -26,26 +24,16 @@
 
 namespace {
 
-class ParameterLayout : public ::testing::Test {
+class ParameterLayout : public ProgramWindows {
 protected:
     void SetUp() override
     {
-        Myedit::RegisterMyeditClasses();
-        app = std::make_unique<TComponent>(nullptr);
-        Form1 = new TForm1(app.get());
-        Form2 = new TForm2(app.get());
+        ProgramWindows::SetUp();
         rows = {{Form2->Label2, Form2->KFaktor}, {Form2->Label3, Form2->rfaktor},
                 {Form2->Label4, Form2->Reibung}, {Form2->Label5, Form2->Points}};
     }
-    void TearDown() override
-    {
-        app.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-    }
     static double Scale() { return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120.0; }
 
-    std::unique_ptr<TComponent> app;
     std::vector<std::pair<TLabel*, TEdit*>> rows;
 };
 

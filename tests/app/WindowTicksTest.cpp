@@ -1,5 +1,7 @@
 // The main window's ticks on the frame thread: every presented frame and the particles
 // after it are those of the plain frame run tick by tick on the window's thread.
+#include "ProgramWindows.h"
+
 #include "app/Frame.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -30,23 +32,14 @@ struct TickValues {
     bool Gitter;
 };
 
-class WindowTicksTest : public ::testing::Test {
+class WindowTicksTest : public ProgramWindows {
 protected:
     static constexpr int32_t MostPoints = 3000;
 
     void SetUp() override
     {
-        Myedit::RegisterMyeditClasses();
-        app = std::make_unique<TComponent>(nullptr);
-        Form1 = new TForm1(app.get());
+        ProgramWindows::SetUp();
         Form1->StepSettings.ParticlesPerThread = 1;  // several bands even for a few thousand particles
-        Form2 = new TForm2(app.get());
-    }
-    void TearDown() override
-    {
-        app.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
     }
 
     static void Enter(const TickValues& v)
@@ -96,8 +89,6 @@ protected:
         std::copy(window.begin(), window.end(), Particles);
         start = window;
     }
-
-    std::unique_ptr<TComponent> app;
 };
 
 const TickValues Designed{"10", "10", "0", "3000", true};

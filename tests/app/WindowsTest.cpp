@@ -3,6 +3,7 @@
 #include "app/Unit2.h"
 #include "store/Default.h"
 
+#include "ProgramWindows.h"
 #include "TempFolder.h"
 
 #include "controls/Myedit.h"
@@ -34,21 +35,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public ProgramWindows {
 protected:
     void SetUp() override
     {
-        Myedit::RegisterMyeditClasses();
-        app = std::make_unique<TComponent>(nullptr);
-        Form1 = new TForm1(app.get());
-        Form2 = new TForm2(app.get());
+        ProgramWindows::SetUp();
         path = folder.File("punkte.ini");
-    }
-    void TearDown() override
-    {
-        app.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
     }
     std::string ReadRaw() const
     {
@@ -68,7 +60,6 @@ protected:
         ini.LoadForm(Form2);
     }
 
-    std::unique_ptr<TComponent> app;
     TempFolder folder;
     std::string path;
 };
