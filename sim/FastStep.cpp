@@ -95,9 +95,9 @@ void BuildCellCopies(int32_t count)
 // is taken when a thread starts and touched only as far as the lists reach.
 struct Buffers {
     static constexpr size_t Room = MaxParticles + Lanes;
-    std::unique_ptr<double[]> bx = std::make_unique_for_overwrite<double[]>(Room);
-    std::unique_ptr<double[]> by = std::make_unique_for_overwrite<double[]>(Room);
-    std::unique_ptr<double[]> pxy = std::make_unique_for_overwrite<double[]>(2 * Room);
+    std::unique_ptr<double[]> DX = std::make_unique_for_overwrite<double[]>(Room);
+    std::unique_ptr<double[]> DY = std::make_unique_for_overwrite<double[]>(Room);
+    std::unique_ptr<double[]> Pairs = std::make_unique_for_overwrite<double[]>(2 * Room);
 };
 
 // Particles advanced together: the members of a group stand in cells that are not
@@ -109,7 +109,7 @@ bool UseGroups = false;
 
 // One thread's buffers, one set per group member.
 struct Scratch {
-    Buffers member[GroupSize];
+    Buffers Member[GroupSize];
 };
 
 // The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
@@ -148,8 +148,8 @@ int32_t GatherPushes(const Mover& p, Buffers& s)
         if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
             ++cells;
     const int32_t n = Kernels->Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
-                                      s.bx.get(), s.by.get());
-    Kernels->Pushes(s.bx.get(), s.by.get(), n, RepelCoef, s.pxy.get());
+                                      s.DX.get(), s.DY.get());
+    Kernels->Pushes(s.DX.get(), s.DY.get(), n, RepelCoef, s.Pairs.get());
     return n;
 }
 
@@ -180,13 +180,13 @@ void AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
     int32_t n[G];
     int32_t longest = 0;
     for (int32_t m = 0; m < G; ++m) {
-        n[m] = m < g ? GatherPushes(movers[m], s.member[m]) : -1;
+        n[m] = m < g ? GatherPushes(movers[m], s.Member[m]) : -1;
         longest = std::max(longest, n[m]);
     }
     const double* pxy[G];
     double vx[G], vy[G];
     for (int32_t m = 0; m < G; ++m) {
-        double* pairs = s.member[m].pxy.get();
+        double* pairs = s.Member[m].Pairs.get();
         std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
         pxy[m] = pairs;
         vx[m] = m < g ? movers[m].VX : 0.0;
@@ -243,7 +243,7 @@ constexpr int32_t MaxBands = GridCells;
 
 struct alignas(64) CellProgress {
     // The lowest index in the cell that has not moved yet (INT_MAX once all have).
-    std::atomic<int32_t> next{INT_MAX};
+    std::atomic<int32_t> Next{INT_MAX};
 };
 CellProgress Progress[GridCells][GridCells];
 
@@ -299,7 +299,7 @@ void PlanBands(int32_t count, int32_t bands)
         WaitRight[column] = column < GridCells - 1 && BandOf[column + 1] != BandOf[column];
         if (WaitLeft[column] || WaitRight[column])
             for (int32_t row = 0; row < GridCells; ++row)
-                Progress[column][row].next.store(firstInCell[column][row], std::memory_order_relaxed);
+                Progress[column][row].Next.store(firstInCell[column][row], std::memory_order_relaxed);
     }
     int32_t bandFill[MaxBands + 1] = {};
     for (int32_t i = 1; i <= count; ++i)
@@ -346,7 +346,7 @@ void WaitForCells(int32_t column, int32_t row, int32_t i)
         int spins = 0;
         // Acquire: pairs with the release in MoveBand, so that the neighbours' new
         // positions in the cell copies are seen once their progress is.
-        while (Progress[column][r].next.load(std::memory_order_acquire) < i) {
+        while (Progress[column][r].Next.load(std::memory_order_acquire) < i) {
             if (++spins < 256)
                 SpinPause();
             else
@@ -375,7 +375,7 @@ void MoveBand(int32_t band, Scratch& s)
             // Release: publishes the new position written into the cell copy (and that
             // the old one has been read) to the thread that waits on this cell.
             if (WaitLeft[column] || WaitRight[column])
-                Progress[column][row].next.store(NextInCell[i], std::memory_order_release);
+                Progress[column][row].Next.store(NextInCell[i], std::memory_order_release);
         }
         k += g;
     }
@@ -386,75 +386,75 @@ class StepPool {
 public:
     ~StepPool() { Resize(1); }
 
-    Scratch& MainScratch() { return main_; }
+    Scratch& MainScratch() { return FMain; }
 
     void Resize(int32_t threads)
     {
-        if (threads == static_cast<int32_t>(workers_.size()) + 1)
+        if (threads == static_cast<int32_t>(FWorkers.size()) + 1)
             return;
         // Relaxed: the generation's release below publishes it.
-        stop_.store(true, std::memory_order_relaxed);
-        generation_.fetch_add(1, std::memory_order_release);
-        generation_.notify_all();
-        for (auto& w : workers_)
-            w.thread.join();
-        workers_.clear();
-        stop_.store(false, std::memory_order_relaxed);  // no worker runs now
-        workers_ = std::vector<Worker>(threads - 1);
+        FStop.store(true, std::memory_order_relaxed);
+        FGeneration.fetch_add(1, std::memory_order_release);
+        FGeneration.notify_all();
+        for (auto& w : FWorkers)
+            w.Thread.join();
+        FWorkers.clear();
+        FStop.store(false, std::memory_order_relaxed);  // no worker runs now
+        FWorkers = std::vector<Worker>(threads - 1);
         // A worker counts generations from now, not from when it first runs, so that
         // a run started before it gets going is not missed.
-        const uint32_t now = generation_.load(std::memory_order_acquire);
+        const uint32_t now = FGeneration.load(std::memory_order_acquire);
         for (int32_t w = 0; w < threads - 1; ++w)
-            workers_[w].thread = std::thread([this, w, now] { Serve(w + 1, now); });
+            FWorkers[w].Thread = std::thread([this, w, now] { Serve(w + 1, now); });
     }
 
     // Moves bands 0 .. bands-1, one per thread, and returns when all are done.
     void Run(int32_t bands)
     {
         // Relaxed: the generation's release below publishes both, with the tick's plan.
-        bands_.store(bands, std::memory_order_relaxed);
-        pending_.store(bands - 1, std::memory_order_relaxed);
+        FBands.store(bands, std::memory_order_relaxed);
+        FPending.store(bands - 1, std::memory_order_relaxed);
         // Release: the workers' acquire of the new generation sees the cell copies, the
         // movers, the bands and the kernels prepared for this tick.
-        generation_.fetch_add(1, std::memory_order_release);
-        generation_.notify_all();
-        MoveBand(0, main_);
+        FGeneration.fetch_add(1, std::memory_order_release);
+        FGeneration.notify_all();
+        MoveBand(0, FMain);
         // Acquire: pairs with each worker's release of its count, so that its movers are
         // seen before they are stored back and before the next tick rewrites the copies.
-        for (int32_t left; (left = pending_.load(std::memory_order_acquire)) != 0;)
-            pending_.wait(left, std::memory_order_acquire);
+        for (int32_t left; (left = FPending.load(std::memory_order_acquire)) != 0;)
+            FPending.wait(left, std::memory_order_acquire);
     }
 
 private:
     struct Worker {
-        std::thread thread;
-        Scratch scratch;
+        std::thread Thread;
+        Scratch Space;
     };
 
     void Serve(int32_t band, uint32_t seen)
     {
         for (;;) {
             // Acquire: pairs with the release in Run and Resize (see there).
-            generation_.wait(seen, std::memory_order_acquire);
-            seen = generation_.load(std::memory_order_acquire);
-            if (stop_.load(std::memory_order_relaxed))
+            FGeneration.wait(seen, std::memory_order_acquire);
+            seen = FGeneration.load(std::memory_order_acquire);
+            if (FStop.load(std::memory_order_relaxed))
                 return;
-            if (band < bands_.load(std::memory_order_relaxed)) {
-                MoveBand(band, workers_[band - 1].scratch);
+            if (band < FBands.load(std::memory_order_relaxed)) {
+                MoveBand(band, FWorkers[band - 1].Space);
                 // Release: hands this band's moved particles to the waiting caller; acquire
                 // as well, so that the last one's notify follows every other worker's work.
-                if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                    pending_.notify_one();
+                if (FPending.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                    FPending.notify_one();
             }
         }
     }
 
-    Scratch main_;
-    std::vector<Worker> workers_;
-    std::atomic<uint32_t> generation_{0};
-    std::atomic<int32_t> pending_{0};
-    std::atomic<int32_t> bands_{0};
-    std::atomic<bool> stop_{false};
+    Scratch FMain;
+    std::vector<Worker> FWorkers;
+    std::atomic<uint32_t> FGeneration{0};
+    std::atomic<int32_t> FPending{0};
+    std::atomic<int32_t> FBands{0};
+    std::atomic<bool> FStop{false};
 };
 
 StepPool& Pool()

@@ -25,7 +25,7 @@ inline int32_t SkipFor(double s)
 // double; counting the thresholds q stays within gives the count without two roots and
 // a division on the way of every particle. A NaN stays within none and gives 0.
 struct TSkipThresholds {
-    double upTo[10];  // upTo[k - 1]: the largest q that skips at least k ticks
+    double UpTo[10];  // UpTo[k - 1]: the largest q that skips at least k ticks
 
     TSkipThresholds()
     {
@@ -40,14 +40,14 @@ struct TSkipThresholds {
                 const uint64_t mid = lo + (hi - lo) / 2;
                 (skipsAtLeast(mid, k) ? lo : hi) = mid;
             }
-            upTo[k - 1] = std::bit_cast<double>(lo);
+            UpTo[k - 1] = std::bit_cast<double>(lo);
         }
     }
 
     int32_t Skip(double q) const
     {
         int32_t skip = 0;
-        for (const double t : upTo)
+        for (const double t : UpTo)
             skip += q <= t;
         return skip;
     }

@@ -41,22 +41,22 @@
 namespace {
 
 struct Options {
-    int32_t clientWidth = 1024, clientHeight = 768;
-    int32_t windowHeight = -1;                // default: the client height
-    int32_t surfaceWidth = -1, surfaceHeight = -1;  // default: the client size
-    double kfaktor = 10.0, rfaktor = 10.0, reibung = 0.0;
-    int32_t points = 40;
-    int64_t ticks = 1;
-    std::string dump;
-    bool dumpAll = false;
-    bool time = false;
-    std::string png;     // --png: the last tick's frame as the window shows it
-    bool grid = false;   // --grid: the pictures with "Gitter" ticked
-    std::string frames;  // --frames: a folder for the frame of every `every`-th tick
-    int64_t every = 0;   // 0: not given, which means 1
-    int32_t threads = DefaultStepThreads();
-    bool reference = false;  // --reference: the plain step instead of the fast one
-    TStepSettings step;      // the fast step's defaults; --simd picks its target
+    int32_t ClientWidth = 1024, ClientHeight = 768;
+    int32_t WindowHeight = -1;                // default: the client height
+    int32_t SurfaceWidth = -1, SurfaceHeight = -1;  // default: the client size
+    double KFaktor = 10.0, rfaktor = 10.0, Reibung = 0.0;
+    int32_t Points = 40;
+    int64_t Ticks = 1;
+    std::string Dump;
+    bool DumpAll = false;
+    bool Time = false;
+    std::string Png;     // --png: the last tick's frame as the window shows it
+    bool Grid = false;   // --grid: the pictures with "Gitter" ticked
+    std::string Frames;  // --frames: a folder for the frame of every `every`-th tick
+    int64_t Every = 0;   // 0: not given, which means 1
+    int32_t Threads = DefaultStepThreads();
+    bool Reference = false;  // --reference: the plain step instead of the fast one
+    TStepSettings Step;      // the fast step's defaults; --simd picks its target
 };
 
 // The largest picture the runner draws: beyond it the allocation, not the disk, is what
@@ -118,58 +118,58 @@ std::string ParseName(std::string_view option, std::string_view text)
 // One row per option: its name, the value it takes (empty for a switch), its line in
 // --help, and what it does with the value.
 struct OptionRow {
-    std::string_view name;
-    std::string_view value;
-    std::string_view help;
-    void (*apply)(Options& o, std::string_view option, std::string_view value);
+    std::string_view Name;
+    std::string_view Value;
+    std::string_view Help;
+    void (*Apply)(Options& o, std::string_view option, std::string_view value);
 };
 
 int64_t ParseTarget(std::string_view name);
 
 constexpr OptionRow OptionTable[] = {
     {"--client", "WxH", "the main window's client area, seeded over (1024x768)",
-     [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.clientWidth, o.clientHeight); }},
+     [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.ClientWidth, o.ClientHeight); }},
     {"--window-height", "N", "the main window's outer height (the client height)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.windowHeight = ParseNumber<int32_t>(opt, v, 1, 100000); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.WindowHeight = ParseNumber<int32_t>(opt, v, 1, 100000); }},
     {"--surface", "WxH", "the surface of the ticks and pictures (the client size)",
-     [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.surfaceWidth, o.surfaceHeight); }},
+     [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.SurfaceWidth, o.SurfaceHeight); }},
     {"--kfaktor", "V", "Kolisionsfaktor, the push between near points (10)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.kfaktor = ParseReal(opt, v); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.KFaktor = ParseReal(opt, v); }},
     {"--rfaktor", "V", "Randfaktor, the pull towards the centre (10)",
      [](Options& o, std::string_view opt, std::string_view v) { o.rfaktor = ParseReal(opt, v); }},
     {"--reibung", "V", "Reibung, the friction (0)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.reibung = ParseReal(opt, v); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Reibung = ParseReal(opt, v); }},
     {"--points", "N", "the number of points, 1..200000 as the window keeps it (40)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.points = ParseNumber<int32_t>(opt, v, 1, MaxParticles); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Points = ParseNumber<int32_t>(opt, v, 1, MaxParticles); }},
     {"--ticks", "T", "the ticks to run; 0 keeps the seeded cloud (1)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.ticks = ParseNumber<int64_t>(opt, v, 0, INT64_MAX); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Ticks = ParseNumber<int64_t>(opt, v, 0, INT64_MAX); }},
     {"--dump", "FILE", "after the last tick, instead of the summary, one line\n"
                        "per point: i X Y VX VY Sprite CellX CellY Next Skip,\n"
                        "the reals as C hex floats; - is standard output",
-     [](Options& o, std::string_view opt, std::string_view v) { o.dump = ParseName(opt, v); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Dump = ParseName(opt, v); }},
     {"--dump-all", "", "--dump writes all 200000 particles",
-     [](Options& o, std::string_view, std::string_view) { o.dumpAll = true; }},
+     [](Options& o, std::string_view, std::string_view) { o.DumpAll = true; }},
     {"--png", "FILE", "the last tick's frame as the window draws it, with the\n"
                       "frame-rate read-out at 0",
-     [](Options& o, std::string_view opt, std::string_view v) { o.png = ParseName(opt, v); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Png = ParseName(opt, v); }},
     {"--grid", "", "the pictures with \"Gitter\" ticked",
-     [](Options& o, std::string_view, std::string_view) { o.grid = true; }},
+     [](Options& o, std::string_view, std::string_view) { o.Grid = true; }},
     {"--frames", "DIR", "every tick's frame, drawn as --png draws it, as\n"
                         "DIR/frame-000001.png, DIR/frame-000002.png, ...;\n"
                         "makes DIR if missing, replaces frames of those names",
-     [](Options& o, std::string_view opt, std::string_view v) { o.frames = ParseName(opt, v); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Frames = ParseName(opt, v); }},
     {"--every", "N", "with --frames: only every N-th tick's frame (1)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.every = ParseNumber<int64_t>(opt, v, 1, INT64_MAX); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Every = ParseNumber<int64_t>(opt, v, 1, INT64_MAX); }},
     {"--time", "", "prints target NAME and ms_per_tick VALUE on standard\n"
                     "error",
-     [](Options& o, std::string_view, std::string_view) { o.time = true; }},
+     [](Options& o, std::string_view, std::string_view) { o.Time = true; }},
     {"--threads", "N", "the fast step's threads, 1..30 (the machine's cores)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.threads = ParseNumber<int32_t>(opt, v, 1, 30); }},
+     [](Options& o, std::string_view opt, std::string_view v) { o.Threads = ParseNumber<int32_t>(opt, v, 1, 30); }},
     {"--reference", "", "the plain step instead of the fast one (same bits)",
-     [](Options& o, std::string_view, std::string_view) { o.reference = true; }},
+     [](Options& o, std::string_view, std::string_view) { o.Reference = true; }},
     {"--simd", "NAME", "the fast step's vector target (the best this processor\n"
                        "runs); list prints them, best first",
-     [](Options& o, std::string_view, std::string_view v) { o.step.Target = ParseTarget(v); }},
+     [](Options& o, std::string_view, std::string_view v) { o.Step.Target = ParseTarget(v); }},
 };
 
 std::string Usage()
@@ -178,9 +178,9 @@ std::string Usage()
     std::string text(Lead), line(Lead);
     for (const OptionRow& row : OptionTable) {
         std::string item(" [");
-        item.append(row.name);
-        if (!row.value.empty())
-            item.append(" ").append(row.value);
+        item.append(row.Name);
+        if (!row.Value.empty())
+            item.append(" ").append(row.Value);
         item.append("]");
         if (line.size() + item.size() > 80) {
             text.append("\n").append(Lead.size(), ' ');
@@ -193,11 +193,11 @@ std::string Usage()
             "prints a summary of the cloud on standard output. Defaults in parentheses.\n\n";
     for (const OptionRow& row : OptionTable) {
         std::string head("  ");
-        head.append(row.name);
-        if (!row.value.empty())
-            head.append(" ").append(row.value);
+        head.append(row.Name);
+        if (!row.Value.empty())
+            head.append(" ").append(row.Value);
         head.resize(std::max<size_t>(head.size() + 2, 21), ' ');
-        std::string_view help = row.help;
+        std::string_view help = row.Help;
         for (bool first = true; !help.empty(); first = false) {
             const size_t nl = help.find('\n');
             text += (first ? head : std::string(head.size(), ' ')) + std::string(help.substr(0, nl)) + "\n";
@@ -247,30 +247,30 @@ Options ParseOptions(int argc, char** argv)
         }
         const OptionRow* row = nullptr;
         for (const OptionRow& r : OptionTable)
-            if (r.name == arg)
+            if (r.Name == arg)
                 row = &r;
         if (!row)
             Fail(std::string(arg) + ": unknown argument (--help lists them)");
         std::string_view value;
-        if (!row->value.empty()) {
+        if (!row->Value.empty()) {
             if (k + 1 >= argc)
                 Fail(std::string(arg) + ": needs a value");
             value = argv[++k];
         }
-        row->apply(o, arg, value);
+        row->Apply(o, arg, value);
     }
-    if (o.windowHeight < 0)
-        o.windowHeight = o.clientHeight;
-    if (o.surfaceWidth < 0) {
-        o.surfaceWidth = o.clientWidth;
-        o.surfaceHeight = o.clientHeight;
+    if (o.WindowHeight < 0)
+        o.WindowHeight = o.ClientHeight;
+    if (o.SurfaceWidth < 0) {
+        o.SurfaceWidth = o.ClientWidth;
+        o.SurfaceHeight = o.ClientHeight;
     }
-    if (o.every != 0 && o.frames.empty())
+    if (o.Every != 0 && o.Frames.empty())
         Fail("--every: only with --frames");
-    if (o.every == 0)
-        o.every = 1;
-    if (!o.png.empty() || !o.frames.empty()) {
-        const int64_t w = o.surfaceWidth, h = o.surfaceHeight, bytes = w * h * 4;
+    if (o.Every == 0)
+        o.Every = 1;
+    if (!o.Png.empty() || !o.Frames.empty()) {
+        const int64_t w = o.SurfaceWidth, h = o.SurfaceHeight, bytes = w * h * 4;
         if (w > MaxPictureSide || h > MaxPictureSide || bytes > MaxPictureBytes)
             Fail("a " + std::to_string(w) + "x" + std::to_string(h) + " picture takes " +
                  std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB; the runner draws at most " +
@@ -375,7 +375,7 @@ void WriteSummary(FILE* f, const Options& o)
         speed += std::sqrt(Particles[i].VX * Particles[i].VX + Particles[i].VY * Particles[i].VY);
     }
     std::fprintf(f, "%" PRId32 " points, %" PRId64 " ticks on a %" PRId32 "x%" PRId32 " surface\n",
-                 n, o.ticks, o.surfaceWidth, o.surfaceHeight);
+                 n, o.Ticks, o.SurfaceWidth, o.SurfaceHeight);
     if (n > 0)
         std::fprintf(f, "centre of the cloud (%s, %s), mean speed %s pixels per tick\n",
                      Fixed(sx / n, 2).c_str(), Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
@@ -396,7 +396,7 @@ public:
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         FApp.emplace(argc, argv);
         LoadParticlePictures(FImages);
-        FSurface.emplace(o.surfaceWidth, o.surfaceHeight);
+        FSurface.emplace(o.SurfaceWidth, o.SurfaceHeight);
     }
 
     // "" or why there is no surface to draw on.
@@ -404,15 +404,15 @@ public:
     {
         if (!FSurface->IsEmpty())
             return {};
-        return "cannot allocate a " + std::to_string(FOptions.surfaceWidth) + "x" +
-               std::to_string(FOptions.surfaceHeight) + " picture";
+        return "cannot allocate a " + std::to_string(FOptions.SurfaceWidth) + "x" +
+               std::to_string(FOptions.SurfaceHeight) + " picture";
     }
 
     // The frame of the cloud as it stands, written as a PNG file; "" or what went wrong.
     std::string Write(const std::string& name)
     {
-        DrawFrameBackground(*FSurface, FOptions.grid, 0);
-        DrawParticles(*FSurface, FImages, FOptions.surfaceWidth, FOptions.surfaceHeight);
+        DrawFrameBackground(*FSurface, FOptions.Grid, 0);
+        DrawParticles(*FSurface, FImages, FOptions.SurfaceWidth, FOptions.SurfaceHeight);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -494,41 +494,41 @@ std::string FrameName(const std::string& folder, int64_t number)
 int main(int argc, char** argv)
 {
     const Options o = ParseOptions(argc, argv);
-    if (!MOLEKUELE_RUNNER_PNG && !o.png.empty())
+    if (!MOLEKUELE_RUNNER_PNG && !o.Png.empty())
         Fail("--png: this build of the runner draws no frames (built without Qt)");
-    if (!MOLEKUELE_RUNNER_PNG && !o.frames.empty())
+    if (!MOLEKUELE_RUNNER_PNG && !o.Frames.empty())
         Fail("--frames: this build of the runner draws no frames (built without Qt)");
 
-    if (!o.frames.empty()) {
+    if (!o.Frames.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(o.frames, ec);
-        if (ec || !std::filesystem::is_directory(o.frames))
-            return WriteFailed("cannot make the folder " + o.frames + ": " +
+        std::filesystem::create_directories(o.Frames, ec);
+        if (ec || !std::filesystem::is_directory(o.Frames))
+            return WriteFailed("cannot make the folder " + o.Frames + ": " +
                                (ec ? ec.message() : std::string("a file of that name is in the way")));
     }
     std::optional<Painter> painter;
-    if (!o.png.empty() || !o.frames.empty()) {
+    if (!o.Png.empty() || !o.Frames.empty()) {
         painter.emplace(o, argc, argv);
         if (const std::string error = painter->Error(); !error.empty())
             return WriteFailed(error);
     }
 
-    SeedParticles(o.clientWidth, o.clientHeight, o.windowHeight);
+    SeedParticles(o.ClientWidth, o.ClientHeight, o.WindowHeight);
     // Before the first tick the count is the parameter's, as the frame will use it.
-    ActiveCount = o.points;
+    ActiveCount = o.Points;
 
-    Progress progress(o.ticks);
+    Progress progress(o.Ticks);
     const auto start = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration drawing{};
-    for (int64_t t = 1; t <= o.ticks; ++t) {
-        if (o.reference)
-            SimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight);
+    for (int64_t t = 1; t <= o.Ticks; ++t) {
+        if (o.Reference)
+            SimulationStep(o.rfaktor, o.KFaktor, o.Reibung, o.Points, o.SurfaceWidth, o.SurfaceHeight);
         else
-            FastSimulationStep(o.rfaktor, o.kfaktor, o.reibung, o.points, o.surfaceWidth, o.surfaceHeight,
-                               o.threads, o.step);
-        if (!o.frames.empty() && t % o.every == 0) {
+            FastSimulationStep(o.rfaktor, o.KFaktor, o.Reibung, o.Points, o.SurfaceWidth, o.SurfaceHeight,
+                               o.Threads, o.Step);
+        if (!o.Frames.empty() && t % o.Every == 0) {
             const auto drawStart = std::chrono::steady_clock::now();
-            const std::string error = painter->Write(FrameName(o.frames, t / o.every));
+            const std::string error = painter->Write(FrameName(o.Frames, t / o.Every));
             if (!error.empty()) {
                 progress.Clear();
                 return WriteFailed(error);
@@ -541,20 +541,20 @@ int main(int argc, char** argv)
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start - drawing;
     progress.Clear();
 
-    if (o.time && !o.reference)
-        std::fprintf(stderr, "target %s\n", StepTargetFor(o.step).Name);
-    if (o.time)
-        std::fprintf(stderr, "ms_per_tick %s\n", Fixed(o.ticks > 0 ? elapsed.count() / o.ticks : 0.0, 3).c_str());
+    if (o.Time && !o.Reference)
+        std::fprintf(stderr, "target %s\n", StepTargetFor(o.Step).Name);
+    if (o.Time)
+        std::fprintf(stderr, "ms_per_tick %s\n", Fixed(o.Ticks > 0 ? elapsed.count() / o.Ticks : 0.0, 3).c_str());
 
     const std::string error =
-        !o.dump.empty()
-            ? WriteWhole(o.dump, [&](FILE* f) { WriteDump(f, o.dumpAll ? MaxParticles : ActiveCount); })
+        !o.Dump.empty()
+            ? WriteWhole(o.Dump, [&](FILE* f) { WriteDump(f, o.DumpAll ? MaxParticles : ActiveCount); })
             : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o); });
     if (!error.empty())
         return WriteFailed(error);
 
-    if (!o.png.empty()) {
-        const std::string pngError = painter->Write(o.png);
+    if (!o.Png.empty()) {
+        const std::string pngError = painter->Write(o.Png);
         if (!pngError.empty())
             return WriteFailed(pngError);
     }

@@ -58,10 +58,10 @@ bool RegisterClass(const std::string& ClassName, const std::string& ParentClassN
 template <class T>
 bool RegisterComponentClass(const std::string& ClassName, const std::string& ParentClassName)
 {
-    TComponentFactory factory;
+    TComponentFactory Factory;
     if constexpr (!std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>)
-        factory = [](TComponent* Owner) -> TComponent* { return new T(Owner); };
-    return RegisterClass(ClassName, ParentClassName, std::move(factory),
+        Factory = [](TComponent* Owner) -> TComponent* { return new T(Owner); };
+    return RegisterClass(ClassName, ParentClassName, std::move(Factory),
                          [](const TComponent* c) { return dynamic_cast<const T*>(c) != nullptr; });
 }
 

@@ -94,7 +94,7 @@ TEST(SkipThresholds, CountEqualsTheRootsForEverySquaredSpeed)
     std::vector<double> qs = {0.0, 5e-324, 1e-300, 1e-4, 1e-2, 0.04, 1.0, 1e300,
                               DBL_MAX, INFINITY, NAN};
     // Each threshold and the doubles just around it, where a count off by one shows.
-    for (const double t : SkipThresholds.upTo) {
+    for (const double t : SkipThresholds.UpTo) {
         double below = t, above = t;
         for (int step = 0; step < 4; ++step) {
             qs.push_back(below);
