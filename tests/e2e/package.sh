@@ -26,12 +26,9 @@ nobody=65534
 work=$(mktemp -d)
 home=$(mktemp -d)
 installed=
-xvfb_pid=
-app_pid=
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  stop_processes
   if [[ -n $installed ]]; then
     apt-get -o DPkg::Lock::Timeout=600 remove -y -qq molekuele >"$work/remove.log" 2>&1 ||
       { echo "package: removing the package failed" >&2; cat "$work/remove.log" >&2; }
@@ -80,16 +77,7 @@ chmod 700 "$home"
 config=$home/config
 ini=$config/molekuele/punkte.ini
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_display
 
 setpriv --reuid=$nobody --regid=$nobody --clear-groups \
   env -i HOME="$home" XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \

@@ -18,27 +18,20 @@ done
 work=$(mktemp -d)
 # The ordinary user's runs must reach the program copies below.
 chmod 755 "$work"
-xvfb_pid=
-app_pid=
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  stop_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "e2e: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "e2e: Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+fail() {
+  echo "e2e: $*" >&2
+  [[ -f $work/app.log ]] && sed 's/^/  program: /' "$work/app.log" >&2
+  exit 1
+}
+
+start_display
 
 mkdir "$work/app"
 cp "$program" "$work/app/"
@@ -56,12 +49,6 @@ if [[ $(id -u) -eq 0 ]]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 as_user+=(env "HOME=$user_home" "XDG_CONFIG_HOME=$user_home/cfg" "XDG_RUNTIME_DIR=$user_home")
-
-fail() {
-  echo "e2e: $*" >&2
-  [[ -f $work/app.log ]] && sed 's/^/  program: /' "$work/app.log" >&2
-  exit 1
-}
 
 # Waits (15 s at most) for a visible window of that exact name and prints its id.
 find_window() {

@@ -1,0 +1,27 @@
+# Sourced by the end-to-end scripts: a private Xvfb and the program's process, ended
+# on the way out. The script sets $work and defines fail before start_display.
+
+xvfb_pid=
+app_pid=
+
+# Ends the program and the display where they still run.
+stop_processes() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+
+# Starts Xvfb on a free display it picks itself (it writes the number to the file) and
+# points DISPLAY at it.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || fail "Xvfb gave no display"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
