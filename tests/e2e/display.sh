@@ -12,9 +12,10 @@ stop_processes() {
 }
 
 # Starts Xvfb on a free display it picks itself (it writes the number to the file) and
-# points DISPLAY at it.
+# points DISPLAY at it. -noreset: by default the server resets when its last client
+# leaves, and a program started during the reset cannot connect.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break

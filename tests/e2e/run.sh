@@ -111,6 +111,10 @@ run_once() {
   local status=0
   wait "$app_pid" || status=$?
   app_pid=
+  # A key typed at a window that closed meanwhile can stay held (xdotool ends on the
+  # error before the release), and the display, which does not reset, would repeat it
+  # into the next run's window.
+  xdotool keyup q Return 2>/dev/null || true
   [[ $status -eq $want_status ]] || fail "the program ended with status $status, not $want_status"
 }
 
