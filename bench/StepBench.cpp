@@ -5,14 +5,19 @@
 //   molekuele-bench --benchmark_out=bench/results/<machine>.json --benchmark_out_format=json
 
 #include "app/Frame.h"
+#include "sim/CellGrid.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Step.h"
+#include "sim/StepKernels.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -72,6 +77,126 @@ void BM_DrawParticles(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * points);
 }
+
+// What bounds the tick: the kernels of the best target alone, on cell copies of the warm
+// cloud laid out as the fast step lays them out (each cell's run padded to whole vectors
+// with far positions), each particle's nine cells searched. Three orders of the
+// searches: index order, as the step takes them; cell by cell, so that consecutive
+// searches share their cells; and one particle's search over and over, all of it in the
+// first-level cache (a particle from the middle of the cell order, where the cloud is
+// dense). Counters: candidates tested and near pairs found (and pushed) per second.
+class KernelBound {
+public:
+    enum Order { IndexOrder, CellOrder, OneParticle };
+
+    explicit KernelBound(int32_t points)
+    {
+        WarmUp(points);
+        PrepareStep(rfaktor, KFaktor, Reibung, points, Width, Height);
+        constexpr int32_t columns = GridCells + 1;
+        const auto cell = [](const TParticle& p) { return p.CellX * columns + p.CellY; };
+        std::vector<int32_t> start(columns * columns + 1, 0);
+        for (int32_t i = 1; i <= points; ++i)
+            ++start[cell(Particles[i]) + 1];
+        for (size_t c = 0; c + 1 < start.size(); ++c)
+            start[c + 1] = start[c] + (start[c + 1] + KernelLanes - 1) / KernelLanes * KernelLanes;
+        px_.assign(start.back() + KernelLanes, INFINITY);
+        py_.assign(start.back() + KernelLanes, INFINITY);
+        std::vector<int32_t> fill(start.begin(), start.end() - 1);
+        for (int32_t i = 1; i <= points; ++i) {
+            const int32_t k = fill[cell(Particles[i])]++;
+            px_[k] = Particles[i].X;
+            py_[k] = Particles[i].Y;
+        }
+        for (int32_t i = 1; i <= points; ++i) {
+            Search s{Particles[i].X, Particles[i].Y};
+            for (const auto& [dc, dr] : NeighbourCells) {
+                const int32_t column = Particles[i].CellX + dc, row = Particles[i].CellY + dr;
+                if (column < 0 || row < 0 || column > GridCells || row > GridCells)
+                    continue;
+                const int32_t c = column * columns + row;
+                if (start[c] < start[c + 1]) {
+                    s.Begin[s.Cells] = start[c];
+                    s.End[s.Cells++] = start[c + 1];
+                }
+            }
+            searches_.push_back(s);
+        }
+        cellOrder_.resize(searches_.size());
+        std::iota(cellOrder_.begin(), cellOrder_.end(), 0);
+        std::stable_sort(cellOrder_.begin(), cellOrder_.end(), [&](int32_t a, int32_t b) {
+            return cell(Particles[a + 1]) < cell(Particles[b + 1]);
+        });
+        const size_t room = px_.size() + KernelLanes;
+        bx_.resize(room);
+        by_.resize(room);
+        pxy_.resize(2 * room);
+    }
+
+    // One pass of searches in that order; adds the candidates and near pairs it met.
+    void Pass(const TStepKernels& k, Order order, bool pushes, int64_t& candidates, int64_t& near)
+    {
+        for (size_t n = 0; n < searches_.size(); ++n) {
+            const Search& s = searches_[order == IndexOrder  ? n
+                                        : order == CellOrder ? cellOrder_[n]
+                                                             : cellOrder_[cellOrder_.size() / 2]];
+            const int32_t found = k.Filter(s.X, s.Y, CutOff * CutOff, px_.data(), py_.data(), s.Begin, s.End,
+                                           s.Cells, bx_.data(), by_.data());
+            if (pushes)
+                k.Pushes(bx_.data(), by_.data(), found, RepelCoef, pxy_.data());
+            for (int32_t c = 0; c < s.Cells; ++c)
+                candidates += s.End[c] - s.Begin[c];
+            near += found;
+        }
+        benchmark::DoNotOptimize(pxy_.data());
+    }
+
+private:
+    struct Search {
+        double X, Y;
+        int32_t Begin[9] = {}, End[9] = {}, Cells = 0;
+    };
+    std::vector<double> px_, py_, bx_, by_, pxy_;
+    std::vector<Search> searches_;
+    std::vector<int32_t> cellOrder_;
+};
+
+void BM_Bound(benchmark::State& state, KernelBound::Order order, bool pushes)
+{
+    KernelBound bound(static_cast<int32_t>(state.range(0)));
+    const TStepKernels& k = RunnableStepKernels().front();
+    int64_t candidates = 0, near = 0;
+    for (auto _ : state)
+        bound.Pass(k, order, pushes, candidates, near);
+    state.SetLabel(k.Name);
+    state.counters["candidates"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+    state.counters["near_pairs"] = benchmark::Counter(static_cast<double>(near), benchmark::Counter::kIsRate);
+}
+// The pushes alone, over 1 024 offsets that stay in the first-level cache: what the
+// roots and divisions cost when nothing else waits.
+void BM_BoundPushesInCache(benchmark::State& state)
+{
+    constexpr int32_t n = 1024;
+    std::vector<double> bx(n + KernelLanes), by(n + KernelLanes), pxy(2 * (n + KernelLanes));
+    for (int32_t k = 0; k < n; ++k) {
+        bx[k] = 1.0 + 0.03 * k;  // distances from 1 to about CutOff, as near pairs have
+        by[k] = -0.5 + 0.001 * k;
+    }
+    const TStepKernels& kernels = RunnableStepKernels().front();
+    for (auto _ : state) {
+        kernels.Pushes(bx.data(), by.data(), n, 10.0, pxy.data());
+        benchmark::DoNotOptimize(pxy.data());
+    }
+    state.SetLabel(kernels.Name);
+    state.counters["near_pairs"] =
+        benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BoundPushesInCache);
+
+BENCHMARK_CAPTURE(BM_Bound, tests_index_order, KernelBound::IndexOrder, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_cell_order, KernelBound::CellOrder, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_one_particle, KernelBound::OneParticle, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order, KernelBound::IndexOrder, true)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlainStep)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // A plain tick of 200 000 points takes most of a minute: one is enough.
