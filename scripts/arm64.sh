@@ -39,8 +39,8 @@ fi
 
 # The tests of the simulation and the runner under emulation (the toolchain file makes
 # ctest start them through qemu). Left out: RunnerSimdTargets, whose script starts the
-# runner itself, which only an x86-64 program can (the dumps below check the same and
-# more); and, unless ARM64_TESTS=all, the four fast-step scenarios with 5 000 to 20 000
+# runner itself (it runs below, through a wrapper that starts the runner in qemu); and,
+# unless ARM64_TESTS=all, the four fast-step scenarios with 5 000 to 20 000
 # points, which take about nine tenths of the tests' ten minutes under emulation. The
 # dumps below run the same sizes and parameters on every target; the kept scenarios run
 # every target with and without groups at 1, 2, 3 and 8 threads.
@@ -52,6 +52,14 @@ skip='^RunnerSimdTargets$'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 target=build/arm64/tools/molekuele-sim
+
+# The runner's --simd option: the list, every target against the plain step, and the
+# refused names, as on x86-64.
+printf '#!/bin/sh\nexec qemu-aarch64 -cpu max "%s" "$@"\n' "$PWD/$target" >"$work/molekuele-sim"
+chmod +x "$work/molekuele-sim"
+sh tests/sim/runner-simd.sh "$work/molekuele-sim" >"$work/simd.log" 2>&1 ||
+  { cat "$work/simd.log" >&2; echo "arm64.sh: the runner's --simd option failed under qemu" >&2; exit 1; }
+echo "arm64 runner --simd: each of $(head -n -1 "$work/simd.log" | tr '\n' ' ')equals the plain step"
 
 # The runner's arguments for each scenario (the dump file is added).
 scenarios=(
