@@ -6,25 +6,14 @@
 #                            1024x768 surface, every 3rd tick of 108 (5.4 s in 4.3 s); the
 #                            whole surface, 20 000 dots that all move, would take some
 #                            150 kB a frame, too much for a README's 2 MB
-# Lossless animated WebP, looping. Needs the Release runner (built here if missing) and
-# cwebp and img2webp from Debian's `webp` package (installed here if missing; the tests do
-# not need it).
+# Lossless animated WebP, looping. Needs the Release runner and cwebp and img2webp from
+# Debian's `webp` package (scripts/deps.sh pictures, called here, installs it; the tests
+# do not need it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v img2webp >/dev/null || ! command -v cwebp >/dev/null; then
-  echo "Installing webp" >&2
-  sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends webp >/dev/null
-fi
-if [[ ! -f build/release/build.ninja ]]; then
-  bash scripts/deps.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build build/release --target molekuele-sim >/dev/null
+bash scripts/deps.sh pictures
+bash scripts/build.sh >/dev/null
 sim=build/release/tools/molekuele-sim
 
 work=$(mktemp -d)

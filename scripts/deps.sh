@@ -4,6 +4,8 @@
 #   scripts/deps.sh            what the build, the program and the tests need
 #   scripts/deps.sh fuzz       and clang's libFuzzer for the fuzz targets
 #   scripts/deps.sh arm64      and the cross compiler, qemu and arm64 libraries
+#   scripts/deps.sh pictures   and the tools that make the README's pictures (webp,
+#                              ImageMagick), which neither the tests nor the program need
 set -euo pipefail
 
 packages=(
@@ -13,15 +15,17 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   desktop-file-utils dpkg-dev
 )
-want_fuzz=false want_arm64=false
+want_fuzz=false want_arm64=false want_pictures=false
 for group in "$@"; do
   case $group in
     fuzz) want_fuzz=true ;;
     arm64) want_arm64=true ;;
-    *) echo "deps.sh: unknown group '$group' (fuzz, arm64)" >&2; exit 2 ;;
+    pictures) want_pictures=true ;;
+    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures)" >&2; exit 2 ;;
   esac
 done
 $want_fuzz && packages+=(clang libclang-rt-14-dev)
+$want_pictures && packages+=(webp imagemagick)
 
 # The arm64 check (scripts/arm64.sh) on an x86-64 machine: the cross compiler, the user-mode
 # emulator and Debian's arm64 builds of the libraries the simulation and its tests link.

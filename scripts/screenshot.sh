@@ -1,25 +1,14 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshot, docs/molekuele.png: the program on a private
 # 1024x768 Xvfb with 6000 points and the grid, after three seconds of running. Needs the
-# Release program (built here if missing), Xvfb and xdotool (scripts/deps.sh installs
-# them) and ImageMagick's `import` (installed here if missing; the tests do not need it).
+# Release program, Xvfb, xdotool and ImageMagick's `import` (scripts/deps.sh pictures,
+# called here, installs them; the tests do not need ImageMagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-if ! command -v import >/dev/null; then
-  echo "Installing imagemagick" >&2
-  sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends imagemagick >/dev/null
-fi
-if [[ ! -f build/release/build.ninja ]]; then
-  bash scripts/deps.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build build/release --target molekuele >/dev/null
+bash scripts/deps.sh pictures
+bash scripts/build.sh >/dev/null
 
 work=$(mktemp -d)
 fail() {
