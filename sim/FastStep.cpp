@@ -199,14 +199,12 @@ private:
 
 // One simulation's fast step: its cell copies, the tick's plan and its threads. It lives
 // on the heap (TSimulation::FastStep), about 15 MB, touched only as far as the cloud
-// reaches.
-class TFastStep {
-public:
+// reaches. Only this file sees inside it.
+struct TFastStep {
     void Advance(TSimulation& sim, int32_t threads, const TStepSettings& settings);
     // Moves the particles of one band in index order (on the thread that owns it).
     void MoveBand(int32_t band, Scratch& s);
 
-private:
     void BuildCellCopies(const TSimulation& sim, int32_t count);
     void PlanBands(const TSimulation& sim, int32_t count, int32_t bands);
     void StoreMovers(TSimulation& sim, int32_t count) const;
@@ -233,8 +231,10 @@ private:
     // The moving particles of this tick, in band order (BandList[k] is Movers[k]'s index).
     Mover Movers[MaxParticles];
 
-    // The tick's simulation, for its per-tick values; set before the workers start.
-    const TSimulation* Sim = nullptr;
+    // The tick's simulation, for its per-tick values; set before the workers start. What
+    // every thread reads at every particle starts a cache line of its own, apart from the
+    // movers the threads write.
+    alignas(64) const TSimulation* Sim = nullptr;
     // The squared-distance threshold of the tick's CutOff (SquareThreshold).
     double CutOffSquare = 0.0;
     bool UseGroups = false;

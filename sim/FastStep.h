@@ -44,7 +44,7 @@ int32_t DefaultStepThreads();
 
 // The fast step's cell copies, plan and worker threads: one set for each simulation
 // (TSimulation::FastStep), made at its first fast tick.
-class TFastStep;
+struct TFastStep;
 struct TFastStepDeleter {
     void operator()(TFastStep* step) const;
 };
