@@ -1,6 +1,8 @@
-// molekuele: the main window with the particle cloud and the parameter window, whose
-// values are restored from punkte.ini at start and stored there at the end.
+// The program's entry (molekuele): makes the main window with the particle cloud and
+// the parameter window, whose values are restored from punkte.ini at start and stored
+// there at the end.
 
+#include "app/Parameters.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "controls/Myedit.h"
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,25 +29,6 @@ bool HasDisplay()
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
-}
-
-void RestoreForm2(const std::string& Path)
-{
-    // A missing file is no error; anything else under the name (a folder, a pipe) is
-    // the store's to report.
-    struct stat st {};
-    if (lstat(Path.c_str(), &st) != 0 && errno == ENOENT)
-        return;
-    Tiniobj ini(Path);
-    ini.LoadForm(Form2);
-}
-
-void StoreForm2(const std::string& Path)
-{
-    Tiniobj ini(Path);
-    ini.SaveForm(Form2);
-    ForceFileFolder(Path);
-    ini.UpdateFile();
 }
 
 // Ending by a signal (logout, kill, Ctrl+C, a closed terminal) closes the main window

@@ -1,7 +1,10 @@
+// The main window (Form1): the cloud, drawn at every tick of its timer by the frame
+// thread, and the ends of the program (a typed key, closing the window).
 #include "app/Unit1.h"
 
-#include "app/Frame.h"
+#include "app/Parameters.h"
 #include "app/Unit2.h"
+#include "frame/Frame.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "sim/Particles.h"
 
@@ -109,7 +112,7 @@ void TForm1::FormCreate(TObject*)
     SetHeight(area.height());
     SetWidth(area.width());
     FFitToScreen = true;
-    SeedParticles(ClientWidth(), ClientHeight(), area.height());
+    SeedParticles(Simulation, ClientWidth(), ClientHeight(), area.height());
     BackColor = ColorOf(palette().color(QPalette::Window));
     SetTop(0);
     SetLeft(0);
@@ -152,16 +155,11 @@ void TForm1::DXTimerTimer(TObject*, int)
     if (FClosed || !DXw->CanDraw())
         return;
     // The values of this tick, read here once: a later change reaches the next tick.
-    TFrameValues values;
-    values.rfaktor = Form2->rfaktor->Wert();
-    values.KFaktor = Form2->KFaktor->Wert();
-    values.Reibung = Form2->Reibung->Wert();
-    values.Points = Form2->Points->wert();
-    values.Gitter = Form2->Gitter->Checked();
+    TFrameValues values = TickValues(*Form2);
     values.FrameRate = DXTimer->FrameRate();
     values.Step = StepSettings;
     DXTimer->Hold();
-    FFrames->Start(DXw->LendSurface(), ImageList, values);
+    FFrames->Start(Simulation, DXw->LendSurface(), ImageList, values);
 }
 
 bool TForm1::TickRunning() const

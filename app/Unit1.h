@@ -8,6 +8,7 @@
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/Forms.h"
 #include "sim/FastStep.h"
+#include "sim/Simulation.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +45,12 @@ public:
 
     // Called on this thread at the end of every tick: Presented is false when the
     // frame was dropped because the surface changed size or was lost meanwhile.
-    // The simulation's state may be read here; the next tick has not started.
+    // The simulation may be read here; the next tick has not started.
     std::function<void(bool Presented)> OnTickEnd;
+
+    // The cloud this window shows, seeded at creation. While a tick runs it is the frame
+    // thread's (TickRunning), between ticks this thread's.
+    TSimulation Simulation;
 
     // The window's own client area, under the surface.
     TWindowCanvas& Canvas() { return FCanvas; }

@@ -1,3 +1,6 @@
+// The parameter window (Form2), built from its form description Unit2.dfm: keeps the
+// number of points within 1..MaxParticles, "Ende" asks and ends the program, "Fenster"
+// makes the main window sizeable.
 #include "app/Unit2.h"
 
 #include "app/Unit1.h"

@@ -4,10 +4,11 @@
 // alone. Each fast case is repeated three times and reported as its median:
 //   molekuele-bench --benchmark_out=bench/results/<machine>.json --benchmark_out_format=json
 
-#include "app/Frame.h"
+#include "frame/Frame.h"
 #include "sim/CellGrid.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 #include "sim/Step.h"
 #include "sim/StepKernels.h"
 
@@ -26,6 +27,13 @@ namespace {
 constexpr int32_t Width = 1024, Height = 768;
 constexpr double rfaktor = 10.0, KFaktor = 10.0, Reibung = 0.0;
 
+// The cloud every case runs, one for the whole program.
+TSimulation& Sim()
+{
+    static TSimulation sim;
+    return sim;
+}
+
 // The seeded cloud after 20 ticks (the fast step gives the very same particles with
 // every target), taken once for each count and copied back for every case.
 void WarmUp(int32_t points)
@@ -33,14 +41,14 @@ void WarmUp(int32_t points)
     static std::map<int32_t, std::vector<TParticle>> warm;
     auto [it, fresh] = warm.try_emplace(points);
     if (fresh) {
-        RandomState = 0;
-        SeedParticles(Width, Height, Height);
+        TSimulation seeded;
+        SeedParticles(seeded, Width, Height, Height);
         for (int t = 0; t < 20; ++t)
-            FastSimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(),
+            FastSimulationStep(seeded, rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(),
                                TStepSettings{});
-        it->second.assign(Particles, Particles + MaxParticles + 1);
+        it->second = seeded.Particles;
     }
-    std::memcpy(Particles, it->second.data(), sizeof Particles);
+    Sim().Particles = it->second;
 }
 
 void BM_PlainStep(benchmark::State& state)
@@ -48,7 +56,7 @@ void BM_PlainStep(benchmark::State& state)
     const auto points = static_cast<int32_t>(state.range(0));
     WarmUp(points);
     for (auto _ : state)
-        SimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height);
+        SimulationStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height);
     state.SetItemsProcessed(state.iterations() * points);
 }
 
@@ -59,7 +67,7 @@ void BM_FastStep(benchmark::State& state, int64_t target)
     WarmUp(points);
     const TStepSettings settings{.Target = target};
     for (auto _ : state)
-        FastSimulationStep(rfaktor, KFaktor, Reibung, points, Width, Height, threads, settings);
+        FastSimulationStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height, threads, settings);
     state.SetItemsProcessed(state.iterations() * points);
 }
 
@@ -67,12 +75,12 @@ void BM_DrawParticles(benchmark::State& state)
 {
     const auto points = static_cast<int32_t>(state.range(0));
     WarmUp(points);
-    PrepareStep(rfaktor, KFaktor, Reibung, points, Width, Height);
+    PrepareStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height);
     TDXImageList images;
     LoadParticlePictures(images);
     TDirectDrawSurface surface(Width, Height);
     for (auto _ : state) {
-        DrawParticles(surface, images, Width, Height);
+        DrawParticles(Sim(), surface, images, Width, Height);
         benchmark::DoNotOptimize(surface.Bits());
     }
     state.SetItemsProcessed(state.iterations() * points);
@@ -92,26 +100,30 @@ public:
     explicit KernelBound(int32_t points)
     {
         WarmUp(points);
-        PrepareStep(rfaktor, KFaktor, Reibung, points, Width, Height);
+        TSimulation& sim = Sim();
+        PrepareStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height);
+        cutOff_ = sim.CutOff;
+        repel_ = sim.RepelCoef;
+        const std::vector<TParticle>& particles = sim.Particles;
         constexpr int32_t columns = GridCells + 1;
         const auto cell = [](const TParticle& p) { return p.CellX * columns + p.CellY; };
         std::vector<int32_t> start(columns * columns + 1, 0);
         for (int32_t i = 1; i <= points; ++i)
-            ++start[cell(Particles[i]) + 1];
+            ++start[cell(particles[i]) + 1];
         for (size_t c = 0; c + 1 < start.size(); ++c)
             start[c + 1] = start[c] + (start[c + 1] + KernelLanes - 1) / KernelLanes * KernelLanes;
         px_.assign(start.back() + KernelLanes, INFINITY);
         py_.assign(start.back() + KernelLanes, INFINITY);
         std::vector<int32_t> fill(start.begin(), start.end() - 1);
         for (int32_t i = 1; i <= points; ++i) {
-            const int32_t k = fill[cell(Particles[i])]++;
-            px_[k] = Particles[i].X;
-            py_[k] = Particles[i].Y;
+            const int32_t k = fill[cell(particles[i])]++;
+            px_[k] = particles[i].X;
+            py_[k] = particles[i].Y;
         }
         for (int32_t i = 1; i <= points; ++i) {
-            Search s{Particles[i].X, Particles[i].Y};
+            Search s{particles[i].X, particles[i].Y};
             for (const auto& [dc, dr] : NeighbourCells) {
-                const int32_t column = Particles[i].CellX + dc, row = Particles[i].CellY + dr;
+                const int32_t column = particles[i].CellX + dc, row = particles[i].CellY + dr;
                 if (column < 0 || row < 0 || column > GridCells || row > GridCells)
                     continue;
                 const int32_t c = column * columns + row;
@@ -125,7 +137,7 @@ public:
         cellOrder_.resize(searches_.size());
         std::iota(cellOrder_.begin(), cellOrder_.end(), 0);
         std::stable_sort(cellOrder_.begin(), cellOrder_.end(), [&](int32_t a, int32_t b) {
-            return cell(Particles[a + 1]) < cell(Particles[b + 1]);
+            return cell(particles[a + 1]) < cell(particles[b + 1]);
         });
         const size_t room = px_.size() + KernelLanes;
         bx_.resize(room);
@@ -140,10 +152,10 @@ public:
             const Search& s = searches_[order == IndexOrder  ? n
                                         : order == CellOrder ? cellOrder_[n]
                                                              : cellOrder_[cellOrder_.size() / 2]];
-            const int32_t found = k.Filter(s.X, s.Y, CutOff * CutOff, px_.data(), py_.data(), s.Begin, s.End,
+            const int32_t found = k.Filter(s.X, s.Y, cutOff_ * cutOff_, px_.data(), py_.data(), s.Begin, s.End,
                                            s.Cells, bx_.data(), by_.data());
             if (pushes)
-                k.Pushes(bx_.data(), by_.data(), found, RepelCoef, pxy_.data());
+                k.Pushes(bx_.data(), by_.data(), found, repel_, pxy_.data());
             for (int32_t c = 0; c < s.Cells; ++c)
                 candidates += s.End[c] - s.Begin[c];
             near += found;
@@ -156,6 +168,7 @@ private:
         double X, Y;
         int32_t Begin[9] = {}, End[9] = {}, Cells = 0;
     };
+    double cutOff_ = 0.0, repel_ = 0.0;
     std::vector<double> px_, py_, bx_, by_, pxy_;
     std::vector<Search> searches_;
     std::vector<int32_t> cellOrder_;
@@ -164,7 +177,7 @@ private:
 void BM_Bound(benchmark::State& state, KernelBound::Order order, bool pushes)
 {
     KernelBound bound(static_cast<int32_t>(state.range(0)));
-    const TStepKernels& k = RunnableStepKernels().front();
+    const TStepKernels k = RunnableStepKernels().front();
     int64_t candidates = 0, near = 0;
     for (auto _ : state)
         bound.Pass(k, order, pushes, candidates, near);
@@ -182,7 +195,7 @@ void BM_BoundPushesInCache(benchmark::State& state)
         bx[k] = 1.0 + 0.03 * k;  // distances from 1 to about CutOff, as near pairs have
         by[k] = -0.5 + 0.001 * k;
     }
-    const TStepKernels& kernels = RunnableStepKernels().front();
+    const TStepKernels kernels = RunnableStepKernels().front();
     for (auto _ : state) {
         kernels.Pushes(bx.data(), by.data(), n, 10.0, pxy.data());
         benchmark::DoNotOptimize(pxy.data());

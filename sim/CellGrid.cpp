@@ -1,8 +1,8 @@
 #include "sim/CellGrid.h"
 
-#include "sim/Particles.h"
+#include "sim/Simulation.h"
 
-int32_t CellGrid[GridCells + 1][GridCells + 1];
+#include <algorithm>
 
 int32_t ClampCell(int32_t v)
 {
@@ -22,33 +22,30 @@ int32_t CellOf(double f)
     return ClampCell(static_cast<int32_t>(f));
 }
 
-void BuildCellGrid(int32_t ActiveCount, int32_t SurfaceWidth, int32_t SurfaceHeight)
+void BuildCellGrid(TSimulation& sim, int32_t count, int32_t width, int32_t height)
 {
-    for (auto& column : CellGrid)
+    for (auto& column : sim.CellGrid)
         for (auto& head : column)
             head = -1;
-    if (ActiveCount <= 0)
-        return;
     // A larger count cannot be filed; the store ends at MaxParticles.
-    if (ActiveCount > MaxParticles)
-        ActiveCount = MaxParticles;
-    for (int32_t i = 1; i <= ActiveCount; ++i) {
-        TParticle& p = Particles[i];
+    const int32_t last = std::min(count, MaxParticles);
+    for (int32_t i = 1; i <= last; ++i) {
+        TParticle& p = sim.Particles[i];
         // Divide first, then multiply: the other order rounds differently.
-        const double fx = p.X / SurfaceWidth * 30.0;
-        const double fy = p.Y / SurfaceHeight * 30.0;
+        const double fx = p.X / width * GridCells;
+        const double fy = p.Y / height * GridCells;
         p.CellX = CellOf(fx);
         p.CellY = CellOf(fy);
-        p.Next = CellGrid[p.CellX][p.CellY];
-        CellGrid[p.CellX][p.CellY] = i;
+        p.Next = sim.CellGrid[p.CellX][p.CellY];
+        sim.CellGrid[p.CellX][p.CellY] = i;
     }
 }
 
-void VisitCell(int32_t i, int32_t column, int32_t row, TPairAction action)
+void VisitCell(TSimulation& sim, int32_t i, int32_t column, int32_t row, TPairAction action)
 {
     if (column < 0 || row < 0 || column > GridCells || row > GridCells)
         return;
-    for (int32_t j = CellGrid[column][row]; j >= 0; j = Particles[j].Next)
+    for (int32_t j = sim.CellGrid[column][row]; j >= 0; j = sim.Particles[j].Next)
         if (j != i)
-            action(i, j);
+            action(sim, i, j);
 }

@@ -3,6 +3,7 @@
 #include "sim/CellGrid.h"
 #include "sim/ParticleRules.h"
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 #include "sim/Step.h"
 #include "sim/StepKernels.h"
 
@@ -24,17 +25,7 @@ constexpr int32_t Columns = GridCells + 1;  // column and row 30 stand always em
 constexpr int32_t CellCount = Columns * Columns;
 constexpr int32_t Lanes = KernelLanes;      // doubles in the widest vector the kernels read
 
-// Copies of the positions sorted by cell, each cell's particles in list order
-// (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
-// A particle writes its new position into its slot when it moves, so the copies
-// always read as the store itself does. Each cell's run starts on a whole vector and is
-// padded to whole vectors with positions infinitely far away, which no distance test
-// lets through: the vector kernel then loads aligned vectors and needs no lane masks.
 constexpr int32_t CopySlots = MaxParticles + (Lanes - 1) * CellCount;
-alignas(64) double CellPX[CopySlots];
-alignas(64) double CellPY[CopySlots];
-int32_t Slot[MaxParticles + 1];
-int32_t CellStart[CellCount + 1];
 
 // What the step changes of a particle, copied out of the store for the tick and kept in
 // the order in which the threads move the particles: each thread then writes only
@@ -45,13 +36,10 @@ struct Mover {
     int32_t CellX, CellY;
     int32_t Slot;
 };
-Mover Movers[MaxParticles];
 
-// Squared-distance threshold: the smallest double whose correctly rounded square root
-// reaches CutOff. Since the square root is monotonic, sqrt(q) >= CutOff exactly when
-// q >= CutOffSquare, so the root is taken only for pairs that interact.
-double CutOffSquare = 0.0;
-
+// The squared-distance threshold for a cut-off: the smallest double whose correctly
+// rounded square root reaches it. Since the square root is monotonic, sqrt(q) >= cutOff
+// exactly when q >= the threshold, so the root is taken only for pairs that interact.
 double SquareThreshold(double cutOff)
 {
     if (!(cutOff > 0.0))
@@ -65,28 +53,6 @@ double SquareThreshold(double cutOff)
 }
 
 inline int32_t CellIndex(int32_t column, int32_t row) { return column * Columns + row; }
-
-void BuildCellCopies(int32_t count)
-{
-    int32_t fill[CellCount + 1] = {};
-    for (int32_t i = 1; i <= count; ++i)
-        ++fill[CellIndex(Particles[i].CellX, Particles[i].CellY) + 1];
-    for (int32_t c = 0; c < CellCount; ++c)
-        fill[c + 1] = fill[c] + (fill[c + 1] + Lanes - 1) / Lanes * Lanes;
-    std::copy(fill, fill + CellCount + 1, CellStart);
-    // Filling from the highest index down gives each cell its list order.
-    for (int32_t i = count; i >= 1; --i) {
-        const TParticle& p = Particles[i];
-        const int32_t k = fill[CellIndex(p.CellX, p.CellY)]++;
-        CellPX[k] = p.X;
-        CellPY[k] = p.Y;
-        Slot[i] = k;
-    }
-    for (int32_t c = 0; c < CellCount; ++c) {
-        std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
-        std::fill(CellPY + fill[c], CellPY + CellStart[c + 1], INFINITY);
-    }
-}
 
 // Buffers for the interacting candidates of one particle, in visit order: the offsets
 // dx, dy the filter keeps (their squared distance is formed again, to the same bits,
@@ -105,103 +71,11 @@ struct Buffers {
 // matter. Their addition chains, each bound by the latency of one addition after the
 // other, then run side by side.
 constexpr int32_t GroupSize = 4;
-bool UseGroups = false;
 
 // One thread's buffers, one set per group member.
 struct Scratch {
     Buffers Member[GroupSize];
 };
-
-// The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
-inline bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b)
-{
-    const int32_t column = p.CellX + NeighbourCells[i][0];
-    const int32_t row = p.CellY + NeighbourCells[i][1];
-    if (column < 0 || row < 0 || column > GridCells || row > GridCells)
-        return false;
-    const int32_t c = CellIndex(column, row);
-    a = CellStart[c];
-    b = CellStart[c + 1];
-    return true;
-}
-
-// The kernels of this tick's target (sim/StepKernels.h).
-const TStepKernels* Kernels = nullptr;
-
-// AdvanceParticle on the cell copies, in three phases so that a group's additions can
-// run side by side.
-
-// The pushes of particle p's neighbours in visit order; returns their number, or -1
-// when p skips its search this tick.
-int32_t GatherPushes(const Mover& p, Buffers& s)
-{
-    const int32_t own = p.Slot;
-    if (p.Skip >= 1)
-        return -1;
-    // The particle's own slot reads as infinitely far away while it searches, so that
-    // its own cell is filtered in one run. Nobody else reads the slot meanwhile: a
-    // neighbour with a lower index has moved before, one with a higher index waits,
-    // and Finish writes the new position into it.
-    CellPX[own] = INFINITY;
-    int32_t begin[9], end[9], cells = 0;
-    for (int32_t i = 0; i < 9; ++i)
-        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
-            ++cells;
-    const int32_t n = Kernels->Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
-                                      s.DX.get(), s.DY.get());
-    Kernels->Pushes(s.DX.get(), s.DY.get(), n, RepelCoef, s.Pairs.get());
-    return n;
-}
-
-// The new skip count or velocity (vx, vy after the pushes), then pull and friction,
-// speed limit, move and edges; the new position goes into the particle's slot.
-void Finish(Mover& p, int32_t n, double vx, double vy)
-{
-    if (n < 0) {
-        p.Skip = p.Skip - 1;
-    } else {
-        p.VX = vx;
-        p.VY = vy;
-        p.Skip = SkipThresholds.Skip(p.VX * p.VX + p.VY * p.VY);
-    }
-    PullAndMove(p);
-    CellPX[p.Slot] = p.X;
-    CellPY[p.Slot] = p.Y;
-}
-
-// Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
-// Each one's pushes are added one by one in visit order, as the plain rule adds them.
-// Shorter lists are padded with -0.0, which
-// leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and NaN
-// included), so that all chains run in one loop.
-template <int32_t G>
-void AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
-{
-    int32_t n[G];
-    int32_t longest = 0;
-    for (int32_t m = 0; m < G; ++m) {
-        n[m] = m < g ? GatherPushes(movers[m], s.Member[m]) : -1;
-        longest = std::max(longest, n[m]);
-    }
-    const double* pxy[G];
-    double vx[G], vy[G];
-    for (int32_t m = 0; m < G; ++m) {
-        double* pairs = s.Member[m].Pairs.get();
-        std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
-        pxy[m] = pairs;
-        vx[m] = m < g ? movers[m].VX : 0.0;
-        vy[m] = m < g ? movers[m].VY : 0.0;
-    }
-    for (int32_t k = 0; k < longest; ++k) {
-#pragma GCC unroll 8
-        for (int32_t m = 0; m < G; ++m) {
-            vx[m] = vx[m] + pxy[m][2 * k];
-            vy[m] = vy[m] + pxy[m][2 * k + 1];
-        }
-    }
-    for (int32_t m = 0; m < g; ++m)
-        Finish(movers[m], n[m], vx[m], vy[m]);
-}
 
 // Whether the cells of two particles are not neighbours.
 inline bool Apart(const Mover& a, const Mover& b)
@@ -212,9 +86,9 @@ inline bool Apart(const Mover& a, const Mover& b)
 // How many particles from movers[0] on, at most `available`, form a group: each one
 // apart from all before it, and none but a lone first one a particle that must wait.
 template <typename Waits>
-int32_t GroupLength(const Mover* movers, int32_t available, Waits waits)
+int32_t GroupLength(const Mover* movers, int32_t available, bool useGroups, Waits waits)
 {
-    if (!UseGroups || waits(movers[0]))
+    if (!useGroups || waits(movers[0]))
         return 1;
     int32_t g = 1;
     for (; g < GroupSize && g < available && !waits(movers[g]); ++g) {
@@ -245,88 +119,6 @@ struct alignas(64) CellProgress {
     // The lowest index in the cell that has not moved yet (INT_MAX once all have).
     std::atomic<int32_t> Next{INT_MAX};
 };
-CellProgress Progress[GridCells][GridCells];
-
-int32_t BandOf[GridCells];
-bool WaitLeft[GridCells], WaitRight[GridCells];
-int32_t NextInCell[MaxParticles + 1];
-int32_t BandStart[MaxBands + 1];
-int32_t BandList[MaxParticles];
-
-Mover MoverOf(int32_t i)
-{
-    const TParticle& p = Particles[i];
-    return Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i]};
-}
-
-// Splits the columns into `bands` runs of about equal particle counts, each at least
-// one column wide, and lists every band's particles in index order.
-void PlanBands(int32_t count, int32_t bands)
-{
-    if (bands == 1) {
-        // One thread owns every column and waits for nobody.
-        std::fill(WaitLeft, WaitLeft + GridCells, false);
-        std::fill(WaitRight, WaitRight + GridCells, false);
-        BandStart[0] = 0;
-        BandStart[1] = count;
-        for (int32_t i = 1; i <= count; ++i) {
-            BandList[i - 1] = i;
-            Movers[i - 1] = MoverOf(i);
-        }
-        return;
-    }
-    int32_t columnCount[GridCells] = {};
-    int32_t firstInCell[GridCells][GridCells];
-    std::fill(&firstInCell[0][0], &firstInCell[0][0] + GridCells * GridCells, INT_MAX);
-    for (int32_t i = count; i >= 1; --i) {
-        const TParticle& p = Particles[i];
-        ++columnCount[p.CellX];
-        NextInCell[i] = firstInCell[p.CellX][p.CellY];
-        firstInCell[p.CellX][p.CellY] = i;
-    }
-    int64_t filled = 0;
-    int32_t band = 0;
-    for (int32_t column = 0; column < GridCells; ++column) {
-        BandOf[column] = band;
-        filled += columnCount[column];
-        const bool full = filled * bands >= int64_t(band + 1) * count;
-        const bool lastColumnsNeeded = GridCells - 1 - column == bands - 1 - band;
-        if (band < bands - 1 && (full || lastColumnsNeeded))
-            ++band;
-    }
-    for (int32_t column = 0; column < GridCells; ++column) {
-        WaitLeft[column] = column > 0 && BandOf[column - 1] != BandOf[column];
-        WaitRight[column] = column < GridCells - 1 && BandOf[column + 1] != BandOf[column];
-        if (WaitLeft[column] || WaitRight[column])
-            for (int32_t row = 0; row < GridCells; ++row)
-                Progress[column][row].Next.store(firstInCell[column][row], std::memory_order_relaxed);
-    }
-    int32_t bandFill[MaxBands + 1] = {};
-    for (int32_t i = 1; i <= count; ++i)
-        ++bandFill[BandOf[Particles[i].CellX] + 1];
-    for (int32_t b = 0; b < bands; ++b)
-        bandFill[b + 1] += bandFill[b];
-    std::copy(bandFill, bandFill + bands + 1, BandStart);
-    for (int32_t i = 1; i <= count; ++i) {
-        const int32_t k = bandFill[BandOf[Particles[i].CellX]]++;
-        BandList[k] = i;
-        Movers[k] = MoverOf(i);
-    }
-}
-
-// The moved particles back into the store.
-void StoreMovers(int32_t count)
-{
-    for (int32_t k = 0; k < count; ++k) {
-        const Mover& m = Movers[k];
-        TParticle& p = Particles[BandList[k]];
-        p.X = m.X;
-        p.Y = m.Y;
-        p.VX = m.VX;
-        p.VY = m.VY;
-        p.Skip = m.Skip;
-    }
-}
 
 // Tells the core that this thread spins on a load, so that the core lets its sibling
 // run and leaves the loop without a misprediction penalty; elsewhere nothing.
@@ -339,52 +131,27 @@ inline void SpinPause()
 #endif
 }
 
-// Waits until the cells of `column` next to `row` hold no unmoved particle below i.
-void WaitForCells(int32_t column, int32_t row, int32_t i)
+// The kernels of a target this processor runs; 0 picks the best.
+TStepKernels KernelsFor(int64_t target)
 {
-    for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, GridCells - 1); ++r) {
-        int spins = 0;
-        // Acquire: pairs with the release in MoveBand, so that the neighbours' new
-        // positions in the cell copies are seen once their progress is.
-        while (Progress[column][r].Next.load(std::memory_order_acquire) < i) {
-            if (++spins < 256)
-                SpinPause();
-            else
-                std::this_thread::yield();  // more threads than cores: let the others run
-        }
-    }
+    const std::vector<TStepKernels> runnable = RunnableStepKernels();
+    if (target == 0)
+        return runnable.front();
+    for (const TStepKernels& k : runnable)
+        if (k.Target == target)
+            return k;
+    throw std::invalid_argument("the fast step's target " + std::to_string(target) +
+                                " does not run on this processor");
 }
 
-void MoveBand(int32_t band, Scratch& s)
-{
-    const auto waits = [](const Mover& m) { return WaitLeft[m.CellX] || WaitRight[m.CellX]; };
-    const int32_t end = BandStart[band + 1];
-    for (int32_t k = BandStart[band]; k < end;) {
-        Mover* movers = Movers + k;
-        const int32_t g = GroupLength(movers, end - k, waits);
-        if (g > 1) {
-            AdvanceGroup<GroupSize>(movers, g, s);
-        } else {
-            const int32_t i = BandList[k];
-            const int32_t column = movers->CellX, row = movers->CellY;
-            if (WaitLeft[column])
-                WaitForCells(column - 1, row, i);
-            if (WaitRight[column])
-                WaitForCells(column + 1, row, i);
-            AdvanceGroup<1>(movers, 1, s);
-            // Release: publishes the new position written into the cell copy (and that
-            // the old one has been read) to the thread that waits on this cell.
-            if (WaitLeft[column] || WaitRight[column])
-                Progress[column][row].Next.store(NextInCell[i], std::memory_order_release);
-        }
-        k += g;
-    }
-}
-
-// Worker threads that stay for the whole run; the calling thread moves band 0.
+// Worker threads that stay for the whole run; the calling thread moves band 0. Each
+// worker moves its band of the owner's tick (TFastStep::MoveBand).
 class StepPool {
 public:
+    explicit StepPool(TFastStep& owner) : FOwner(owner) {}
     ~StepPool() { Resize(1); }
+    StepPool(const StepPool&) = delete;
+    StepPool& operator=(const StepPool&) = delete;
 
     Scratch& MainScratch() { return FMain; }
 
@@ -409,21 +176,7 @@ public:
     }
 
     // Moves bands 0 .. bands-1, one per thread, and returns when all are done.
-    void Run(int32_t bands)
-    {
-        // Relaxed: the generation's release below publishes both, with the tick's plan.
-        FBands.store(bands, std::memory_order_relaxed);
-        FPending.store(bands - 1, std::memory_order_relaxed);
-        // Release: the workers' acquire of the new generation sees the cell copies, the
-        // movers, the bands and the kernels prepared for this tick.
-        FGeneration.fetch_add(1, std::memory_order_release);
-        FGeneration.notify_all();
-        MoveBand(0, FMain);
-        // Acquire: pairs with each worker's release of its count, so that its movers are
-        // seen before they are stored back and before the next tick rewrites the copies.
-        for (int32_t left; (left = FPending.load(std::memory_order_acquire)) != 0;)
-            FPending.wait(left, std::memory_order_acquire);
-    }
+    void Run(int32_t bands);
 
 private:
     struct Worker {
@@ -431,24 +184,9 @@ private:
         Scratch Space;
     };
 
-    void Serve(int32_t band, uint32_t seen)
-    {
-        for (;;) {
-            // Acquire: pairs with the release in Run and Resize (see there).
-            FGeneration.wait(seen, std::memory_order_acquire);
-            seen = FGeneration.load(std::memory_order_acquire);
-            if (FStop.load(std::memory_order_relaxed))
-                return;
-            if (band < FBands.load(std::memory_order_relaxed)) {
-                MoveBand(band, FWorkers[band - 1].Space);
-                // Release: hands this band's moved particles to the waiting caller; acquire
-                // as well, so that the last one's notify follows every other worker's work.
-                if (FPending.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                    FPending.notify_one();
-            }
-        }
-    }
+    void Serve(int32_t band, uint32_t seen);
 
+    TFastStep& FOwner;
     Scratch FMain;
     std::vector<Worker> FWorkers;
     std::atomic<uint32_t> FGeneration{0};
@@ -457,26 +195,357 @@ private:
     std::atomic<bool> FStop{false};
 };
 
-StepPool& Pool()
-{
-    static StepPool pool;
-    return pool;
-}
-
-// The kernels of a target this processor runs; 0 picks the best.
-const TStepKernels& KernelsFor(int64_t target)
-{
-    const std::vector<TStepKernels>& runnable = RunnableStepKernels();
-    if (target == 0)
-        return runnable.front();
-    for (const TStepKernels& k : runnable)
-        if (k.Target == target)
-            return k;
-    throw std::invalid_argument("the fast step's target " + std::to_string(target) +
-                                " does not run on this processor");
-}
-
 }  // namespace
+
+// One simulation's fast step: its cell copies, the tick's plan and its threads. It lives
+// on the heap (TSimulation::FastStep), about 15 MB, touched only as far as the cloud
+// reaches. Only this file sees inside it.
+struct TFastStep {
+    void Advance(TSimulation& sim, int32_t threads, const TStepSettings& settings);
+    // Moves the particles of one band in index order (on the thread that owns it).
+    void MoveBand(int32_t band, Scratch& s);
+
+    void BuildCellCopies(const TSimulation& sim, int32_t count);
+    void PlanBands(const TSimulation& sim, int32_t count, int32_t bands);
+    void StoreMovers(TSimulation& sim, int32_t count) const;
+    Mover MoverOf(const TSimulation& sim, int32_t i) const;
+    bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const;
+    int32_t GatherPushes(const Mover& p, Buffers& s);
+    void Finish(Mover& p, int32_t n, double vx, double vy);
+    template <int32_t G>
+    void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);
+    void WaitForCells(int32_t column, int32_t row, int32_t i) const;
+
+    // Copies of the positions sorted by cell, each cell's particles in list order
+    // (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
+    // A particle writes its new position into its slot when it moves, so the copies
+    // always read as the store itself does. Each cell's run starts on a whole vector and
+    // is padded to whole vectors with positions infinitely far away, which no distance
+    // test lets through: the vector kernel then loads aligned vectors and needs no lane
+    // masks.
+    alignas(64) double CellPX[CopySlots];
+    alignas(64) double CellPY[CopySlots];
+    int32_t Slot[MaxParticles + 1];
+    int32_t CellStart[CellCount + 1];
+
+    // The moving particles of this tick, in band order (BandList[k] is Movers[k]'s index).
+    Mover Movers[MaxParticles];
+
+    // The tick's simulation, for its per-tick values; set before the workers start. What
+    // every thread reads at every particle starts a cache line of its own, apart from the
+    // movers the threads write.
+    alignas(64) const TSimulation* Sim = nullptr;
+    // The squared-distance threshold of the tick's CutOff (SquareThreshold).
+    double CutOffSquare = 0.0;
+    bool UseGroups = false;
+    // The kernels of this tick's target (sim/StepKernels.h), looked up again only when
+    // the settings ask for another target than the last tick did.
+    TStepKernels Kernels{};
+    int64_t KernelsAsked = -1;
+
+    CellProgress Progress[GridCells][GridCells];
+    int32_t BandOf[GridCells];
+    bool WaitLeft[GridCells], WaitRight[GridCells];
+    int32_t NextInCell[MaxParticles + 1];
+    int32_t BandStart[MaxBands + 1];
+    int32_t BandList[MaxParticles];
+
+    StepPool Pool{*this};  // last: its threads end before anything they read goes
+};
+
+void TFastStepDeleter::operator()(TFastStep* step) const
+{
+    delete step;
+}
+
+void TFastStep::BuildCellCopies(const TSimulation& sim, int32_t count)
+{
+    const TParticle* particles = sim.Particles.data();
+    int32_t fill[CellCount + 1] = {};
+    for (int32_t i = 1; i <= count; ++i)
+        ++fill[CellIndex(particles[i].CellX, particles[i].CellY) + 1];
+    for (int32_t c = 0; c < CellCount; ++c)
+        fill[c + 1] = fill[c] + (fill[c + 1] + Lanes - 1) / Lanes * Lanes;
+    std::copy(fill, fill + CellCount + 1, CellStart);
+    // Filling from the highest index down gives each cell its list order.
+    for (int32_t i = count; i >= 1; --i) {
+        const TParticle& p = particles[i];
+        const int32_t k = fill[CellIndex(p.CellX, p.CellY)]++;
+        CellPX[k] = p.X;
+        CellPY[k] = p.Y;
+        Slot[i] = k;
+    }
+    for (int32_t c = 0; c < CellCount; ++c) {
+        std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
+        std::fill(CellPY + fill[c], CellPY + CellStart[c + 1], INFINITY);
+    }
+}
+
+// The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
+bool TFastStep::NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const
+{
+    const int32_t column = p.CellX + NeighbourCells[i][0];
+    const int32_t row = p.CellY + NeighbourCells[i][1];
+    if (column < 0 || row < 0 || column > GridCells || row > GridCells)
+        return false;
+    const int32_t c = CellIndex(column, row);
+    a = CellStart[c];
+    b = CellStart[c + 1];
+    return true;
+}
+
+// AdvanceParticle on the cell copies, in three phases so that a group's additions can
+// run side by side.
+
+// The pushes of particle p's neighbours in visit order; returns their number, or -1
+// when p skips its search this tick.
+int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
+{
+    const int32_t own = p.Slot;
+    if (p.Skip >= 1)
+        return -1;
+    // The particle's own slot reads as infinitely far away while it searches, so that
+    // its own cell is filtered in one run. Nobody else reads the slot meanwhile: a
+    // neighbour with a lower index has moved before, one with a higher index waits,
+    // and Finish writes the new position into it.
+    CellPX[own] = INFINITY;
+    int32_t begin[9], end[9], cells = 0;
+    for (int32_t i = 0; i < 9; ++i)
+        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
+            ++cells;
+    const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
+                                     s.DX.get(), s.DY.get());
+    Kernels.Pushes(s.DX.get(), s.DY.get(), n, Sim->RepelCoef, s.Pairs.get());
+    return n;
+}
+
+// The new skip count or velocity (vx, vy after the pushes), then pull and friction,
+// speed limit, move and edges; the new position goes into the particle's slot.
+void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
+{
+    if (n < 0) {
+        p.Skip = p.Skip - 1;
+    } else {
+        p.VX = vx;
+        p.VY = vy;
+        p.Skip = SkipThresholds.Skip(p.VX * p.VX + p.VY * p.VY);
+    }
+    PullAndMove(*Sim, p);
+    CellPX[p.Slot] = p.X;
+    CellPY[p.Slot] = p.Y;
+}
+
+// Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
+// Each one's pushes are added one by one in visit order, as the plain rule adds them.
+// Shorter lists are padded with -0.0, which
+// leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and NaN
+// included), so that all chains run in one loop.
+template <int32_t G>
+void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
+{
+    int32_t n[G];
+    int32_t longest = 0;
+    for (int32_t m = 0; m < G; ++m) {
+        n[m] = m < g ? GatherPushes(movers[m], s.Member[m]) : -1;
+        longest = std::max(longest, n[m]);
+    }
+    const double* pxy[G];
+    double vx[G], vy[G];
+    for (int32_t m = 0; m < G; ++m) {
+        double* pairs = s.Member[m].Pairs.get();
+        std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
+        pxy[m] = pairs;
+        vx[m] = m < g ? movers[m].VX : 0.0;
+        vy[m] = m < g ? movers[m].VY : 0.0;
+    }
+    for (int32_t k = 0; k < longest; ++k) {
+#pragma GCC unroll 8
+        for (int32_t m = 0; m < G; ++m) {
+            vx[m] = vx[m] + pxy[m][2 * k];
+            vy[m] = vy[m] + pxy[m][2 * k + 1];
+        }
+    }
+    for (int32_t m = 0; m < g; ++m)
+        Finish(movers[m], n[m], vx[m], vy[m]);
+}
+
+Mover TFastStep::MoverOf(const TSimulation& sim, int32_t i) const
+{
+    const TParticle& p = sim.Particles[i];
+    return Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i]};
+}
+
+// Splits the columns into `bands` runs of about equal particle counts, each at least
+// one column wide, and lists every band's particles in index order.
+void TFastStep::PlanBands(const TSimulation& sim, int32_t count, int32_t bands)
+{
+    const TParticle* particles = sim.Particles.data();
+    if (bands == 1) {
+        // One thread owns every column and waits for nobody.
+        std::fill(WaitLeft, WaitLeft + GridCells, false);
+        std::fill(WaitRight, WaitRight + GridCells, false);
+        BandStart[0] = 0;
+        BandStart[1] = count;
+        for (int32_t i = 1; i <= count; ++i) {
+            BandList[i - 1] = i;
+            Movers[i - 1] = MoverOf(sim, i);
+        }
+        return;
+    }
+    int32_t columnCount[GridCells] = {};
+    int32_t firstInCell[GridCells][GridCells];
+    std::fill(&firstInCell[0][0], &firstInCell[0][0] + GridCells * GridCells, INT_MAX);
+    for (int32_t i = count; i >= 1; --i) {
+        const TParticle& p = particles[i];
+        ++columnCount[p.CellX];
+        NextInCell[i] = firstInCell[p.CellX][p.CellY];
+        firstInCell[p.CellX][p.CellY] = i;
+    }
+    int64_t filled = 0;
+    int32_t band = 0;
+    for (int32_t column = 0; column < GridCells; ++column) {
+        BandOf[column] = band;
+        filled += columnCount[column];
+        const bool full = filled * bands >= int64_t(band + 1) * count;
+        const bool lastColumnsNeeded = GridCells - 1 - column == bands - 1 - band;
+        if (band < bands - 1 && (full || lastColumnsNeeded))
+            ++band;
+    }
+    for (int32_t column = 0; column < GridCells; ++column) {
+        WaitLeft[column] = column > 0 && BandOf[column - 1] != BandOf[column];
+        WaitRight[column] = column < GridCells - 1 && BandOf[column + 1] != BandOf[column];
+        if (WaitLeft[column] || WaitRight[column])
+            for (int32_t row = 0; row < GridCells; ++row)
+                Progress[column][row].Next.store(firstInCell[column][row], std::memory_order_relaxed);
+    }
+    int32_t bandFill[MaxBands + 1] = {};
+    for (int32_t i = 1; i <= count; ++i)
+        ++bandFill[BandOf[particles[i].CellX] + 1];
+    for (int32_t b = 0; b < bands; ++b)
+        bandFill[b + 1] += bandFill[b];
+    std::copy(bandFill, bandFill + bands + 1, BandStart);
+    for (int32_t i = 1; i <= count; ++i) {
+        const int32_t k = bandFill[BandOf[particles[i].CellX]]++;
+        BandList[k] = i;
+        Movers[k] = MoverOf(sim, i);
+    }
+}
+
+// The moved particles back into the store.
+void TFastStep::StoreMovers(TSimulation& sim, int32_t count) const
+{
+    for (int32_t k = 0; k < count; ++k) {
+        const Mover& m = Movers[k];
+        TParticle& p = sim.Particles[BandList[k]];
+        p.X = m.X;
+        p.Y = m.Y;
+        p.VX = m.VX;
+        p.VY = m.VY;
+        p.Skip = m.Skip;
+    }
+}
+
+// Waits until the cells of `column` next to `row` hold no unmoved particle below i.
+void TFastStep::WaitForCells(int32_t column, int32_t row, int32_t i) const
+{
+    for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, GridCells - 1); ++r) {
+        int spins = 0;
+        // Acquire: pairs with the release in MoveBand, so that the neighbours' new
+        // positions in the cell copies are seen once their progress is.
+        while (Progress[column][r].Next.load(std::memory_order_acquire) < i) {
+            if (++spins < 256)
+                SpinPause();
+            else
+                std::this_thread::yield();  // more threads than cores: let the others run
+        }
+    }
+}
+
+void TFastStep::MoveBand(int32_t band, Scratch& s)
+{
+    const auto waits = [this](const Mover& m) { return WaitLeft[m.CellX] || WaitRight[m.CellX]; };
+    const int32_t end = BandStart[band + 1];
+    for (int32_t k = BandStart[band]; k < end;) {
+        Mover* movers = Movers + k;
+        const int32_t g = GroupLength(movers, end - k, UseGroups, waits);
+        if (g > 1) {
+            AdvanceGroup<GroupSize>(movers, g, s);
+        } else {
+            const int32_t i = BandList[k];
+            const int32_t column = movers->CellX, row = movers->CellY;
+            if (WaitLeft[column])
+                WaitForCells(column - 1, row, i);
+            if (WaitRight[column])
+                WaitForCells(column + 1, row, i);
+            AdvanceGroup<1>(movers, 1, s);
+            // Release: publishes the new position written into the cell copy (and that
+            // the old one has been read) to the thread that waits on this cell.
+            if (WaitLeft[column] || WaitRight[column])
+                Progress[column][row].Next.store(NextInCell[i], std::memory_order_release);
+        }
+        k += g;
+    }
+}
+
+void StepPool::Run(int32_t bands)
+{
+    // Relaxed: the generation's release below publishes both, with the tick's plan.
+    FBands.store(bands, std::memory_order_relaxed);
+    FPending.store(bands - 1, std::memory_order_relaxed);
+    // Release: the workers' acquire of the new generation sees the cell copies, the
+    // movers, the bands, the kernels and the per-tick values prepared for this tick.
+    FGeneration.fetch_add(1, std::memory_order_release);
+    FGeneration.notify_all();
+    FOwner.MoveBand(0, FMain);
+    // Acquire: pairs with each worker's release of its count, so that its movers are
+    // seen before they are stored back and before the next tick rewrites the copies.
+    for (int32_t left; (left = FPending.load(std::memory_order_acquire)) != 0;)
+        FPending.wait(left, std::memory_order_acquire);
+}
+
+void StepPool::Serve(int32_t band, uint32_t seen)
+{
+    for (;;) {
+        // Acquire: pairs with the release in Run and Resize (see there).
+        FGeneration.wait(seen, std::memory_order_acquire);
+        seen = FGeneration.load(std::memory_order_acquire);
+        if (FStop.load(std::memory_order_relaxed))
+            return;
+        if (band < FBands.load(std::memory_order_relaxed)) {
+            FOwner.MoveBand(band, FWorkers[band - 1].Space);
+            // Release: hands this band's moved particles to the waiting caller; acquire
+            // as well, so that the last one's notify follows every other worker's work.
+            if (FPending.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                FPending.notify_one();
+        }
+    }
+}
+
+void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& settings)
+{
+    const int32_t count = sim.ActiveCount;
+    if (count <= 0)
+        return;
+    if (settings.Target != KernelsAsked) {
+        Kernels = KernelsFor(settings.Target);
+        KernelsAsked = settings.Target;
+    }
+    Sim = &sim;
+    CutOffSquare = SquareThreshold(sim.CutOff);
+    UseGroups = count >= settings.GroupsFrom;
+    BuildCellCopies(sim, count);
+
+    const int32_t perThread = std::max(settings.ParticlesPerThread, 1);
+    const int32_t bands = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
+    PlanBands(sim, count, bands);
+    if (bands == 1) {
+        MoveBand(0, Pool.MainScratch());
+    } else {
+        Pool.Resize(bands);
+        Pool.Run(bands);
+    }
+    StoreMovers(sim, count);
+}
 
 std::vector<TStepTarget> StepTargets()
 {
@@ -501,46 +570,28 @@ TStepTarget StepTargetNamed(std::string_view name)
 
 TStepTarget StepTargetFor(const TStepSettings& settings)
 {
-    const TStepKernels& k = KernelsFor(settings.Target);
+    const TStepKernels k = KernelsFor(settings.Target);
     return TStepTarget{k.Target, k.Name};
 }
 
 int32_t DefaultStepThreads()
 {
-    // Asked once: the answer comes from the system's files, and every frame wants it.
-    static const int32_t threads = [] {
-        const unsigned n = std::thread::hardware_concurrency();
-        return n == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(n, MaxBands));
-    }();
-    return threads;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(n, MaxBands));
 }
 
-void AdvanceParticles(int32_t threads, const TStepSettings& settings)
+void AdvanceParticles(TSimulation& sim, int32_t threads, const TStepSettings& settings)
 {
-    const int32_t count = ActiveCount;
-    if (count <= 0)
+    if (sim.ActiveCount <= 0)
         return;
-    Kernels = &KernelsFor(settings.Target);
-    CutOffSquare = SquareThreshold(CutOff);
-    UseGroups = count >= settings.GroupsFrom;
-    BuildCellCopies(count);
-
-    const int32_t perThread = std::max(settings.ParticlesPerThread, 1);
-    const int32_t bands = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
-    PlanBands(count, bands);
-    StepPool& pool = Pool();
-    if (bands == 1) {
-        MoveBand(0, pool.MainScratch());
-    } else {
-        pool.Resize(bands);
-        pool.Run(bands);
-    }
-    StoreMovers(count);
+    if (!sim.FastStep)
+        sim.FastStep.reset(new TFastStep);
+    sim.FastStep->Advance(sim, threads, settings);
 }
 
-void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t Points,
+void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
                         int32_t Width, int32_t Height, int32_t threads, const TStepSettings& settings)
 {
-    PrepareStep(rfaktor, KFaktor, Reibung, Points, Width, Height);
-    AdvanceParticles(threads, settings);
+    PrepareStep(sim, rfaktor, KFaktor, Reibung, Points, Width, Height);
+    AdvanceParticles(sim, threads, settings);
 }

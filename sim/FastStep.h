@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct TSimulation;
+
 // How the fast step goes about a tick; every choice gives the same particles.
 struct TStepSettings {
     // The kernels' instruction set, a target of StepTargets(); 0 for the best of them.
@@ -40,10 +42,17 @@ TStepTarget StepTargetFor(const TStepSettings& settings);
 // The number of threads the program and the runner use unless told otherwise.
 int32_t DefaultStepThreads();
 
-// Advances particles 1..ActiveCount after PrepareStep, with at most `threads` threads
-// and at least settings.ParticlesPerThread particles for each.
-void AdvanceParticles(int32_t threads, const TStepSettings& settings);
+// The fast step's cell copies, plan and worker threads: one set for each simulation
+// (TSimulation::FastStep), made at its first fast tick.
+struct TFastStep;
+struct TFastStepDeleter {
+    void operator()(TFastStep* step) const;
+};
+
+// Advances the simulation's particles 1..ActiveCount after PrepareStep, with at most
+// `threads` threads and at least settings.ParticlesPerThread particles for each.
+void AdvanceParticles(TSimulation& sim, int32_t threads, const TStepSettings& settings);
 
 // PrepareStep, then AdvanceParticles.
-void FastSimulationStep(double rfaktor, double KFaktor, double Reibung, int32_t Points,
+void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
                         int32_t Width, int32_t Height, int32_t threads, const TStepSettings& settings);

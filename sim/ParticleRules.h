@@ -2,15 +2,14 @@
 // The per-particle rules after the neighbour search, shared by the plain step and the
 // fast one so that both move a particle with the very same operations.
 
-#include "sim/Particles.h"
-#include "sim/Step.h"
+#include "sim/Simulation.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
 // The number of ticks without neighbour search for a root speed s.
-inline int32_t SkipFor(double s)
+constexpr int32_t SkipFor(double s)
 {
     if (s < 0.1)
         return 10;
@@ -27,7 +26,10 @@ inline int32_t SkipFor(double s)
 struct TSkipThresholds {
     double UpTo[10];  // UpTo[k - 1]: the largest q that skips at least k ticks
 
-    TSkipThresholds()
+    // Computed by the compiler: GCC evaluates the correctly rounded square root in a
+    // constant expression, so the table is a constant of the program, found the same way
+    // as at run time (tests/sim/StepTest.cpp holds it to the roots taken at run time).
+    constexpr TSkipThresholds() : UpTo{}
     {
         const auto skipsAtLeast = [](uint64_t bits, int32_t k) {
             return SkipFor(std::sqrt(std::sqrt(std::bit_cast<double>(bits)))) >= k;
@@ -44,7 +46,7 @@ struct TSkipThresholds {
         }
     }
 
-    int32_t Skip(double q) const
+    constexpr int32_t Skip(double q) const
     {
         int32_t skip = 0;
         for (const double t : UpTo)
@@ -52,7 +54,7 @@ struct TSkipThresholds {
         return skip;
     }
 };
-inline const TSkipThresholds SkipThresholds;
+inline constexpr TSkipThresholds SkipThresholds;
 
 // Limits a velocity component to [-4, 4]. A NaN (from inf - inf under extreme
 // parameters) would pass every test and stay NaN for ever, taking the particle
@@ -68,14 +70,15 @@ inline double LimitSpeed(double v)
     return v;
 }
 
-// Pull and friction, speed limit, move, edges, for anything with X, Y, VX and VY.
+// Pull and friction, speed limit, move, edges, for anything with X, Y, VX and VY, with
+// the simulation's per-tick values.
 template <typename Particle>
-inline void PullAndMove(Particle& p)
+inline void PullAndMove(const TSimulation& sim, Particle& p)
 {
-    const double ax = (CX - p.X) * PullCoef;
-    const double ay = (CY - p.Y) * PullCoef;
-    p.VX = p.VX * DampCoef + ax;
-    p.VY = p.VY * DampCoef + ay;
+    const double ax = (sim.CX - p.X) * sim.PullCoef;
+    const double ay = (sim.CY - p.Y) * sim.PullCoef;
+    p.VX = p.VX * sim.DampCoef + ax;
+    p.VY = p.VY * sim.DampCoef + ay;
 
     p.VX = LimitSpeed(p.VX);
     p.VY = LimitSpeed(p.VY);
@@ -89,16 +92,16 @@ inline void PullAndMove(Particle& p)
         p.X = 1.0;
         p.VX = -p.VX;
     }
-    if (p.X > SurfaceWidth) {
-        p.X = SurfaceWidth - 1;
+    if (p.X > sim.SurfaceWidth) {
+        p.X = sim.SurfaceWidth - 1;
         p.VX = -p.VX;
     }
     if (p.Y < 0) {
         p.Y = 1.0;
         p.VY = -p.VY;
     }
-    if (p.Y > SurfaceHeight) {
-        p.Y = SurfaceHeight - 1;
+    if (p.Y > sim.SurfaceHeight) {
+        p.Y = sim.SurfaceHeight - 1;
         p.VY = -p.VY;
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The particle store: every particle the program can ever simulate, seeded once.
+// The particle store's record and its seeding; the store itself is a field of the
+// simulation (sim/Simulation.h).
 
 #include <cstdint>
+
+struct TSimulation;
 
 struct TParticle {
     double X;       // horizontal position in surface pixels, 0 is the left edge
@@ -17,17 +20,11 @@ struct TParticle {
 
 inline constexpr int MaxParticles = 200000;
 
-// Indexed 1..MaxParticles; slot 0 is a spare that nothing uses, so that
-// Particles[i] reads as written. -1 stands for no particle.
-extern TParticle Particles[MaxParticles + 1];
-
-// State of the program-wide random generator; 0 at start and never taken from a clock.
-extern uint32_t RandomState;
-
-// One step, then a value in 0..n-1. For n <= 0 the step is still taken and 0 returned.
-int32_t RandomInt(int32_t n);
+// One step of the simulation's random generator, then a value in 0..n-1. For n <= 0 the
+// step is still taken and 0 returned.
+int32_t RandomInt(TSimulation& sim, int32_t n);
 // One step, then a value in [0, 1).
-double RandomFloat();
+double RandomFloat(TSimulation& sim);
 
 // Fills all MaxParticles records for a window of the given client size and outer height.
-void SeedParticles(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight);
+void SeedParticles(TSimulation& sim, int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight);

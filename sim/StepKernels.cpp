@@ -154,28 +154,37 @@ const KernelsFn Compiled[] = {
 }  // namespace
 }  // namespace molekuele
 
-const std::vector<TStepKernels>& RunnableStepKernels()
+std::vector<TStepKernels> CompiledStepKernels()
 {
-    // Asked once: the processor does not change while the program runs.
-    static const std::vector<TStepKernels> runnable = [] {
-        std::vector<TStepKernels> list;
-        const int64_t supported = hwy::SupportedTargets();
-        for (const molekuele::KernelsFn fn : molekuele::Compiled) {
-            if (!fn)
-                continue;
-            const TStepKernels k = fn();
-            // The fallback (scalar code) runs everywhere.
-            const bool fallback = k.Target == HWY_SCALAR || k.Target == HWY_EMU128;
-            if ((fallback || (supported & k.Target)) &&
-                std::none_of(list.begin(), list.end(), [&](const TStepKernels& o) { return o.Target == k.Target; }))
-                list.push_back(k);
-        }
-        // Lower bits are the better targets.
-        std::stable_sort(list.begin(), list.end(),
-                         [](const TStepKernels& a, const TStepKernels& b) { return a.Target < b.Target; });
-        return list;
-    }();
-    return runnable;
+    std::vector<TStepKernels> list;
+    for (const molekuele::KernelsFn fn : molekuele::Compiled)
+        if (fn)
+            list.push_back(fn());
+    return list;
+}
+
+int64_t HighwayCompiledTargets()
+{
+    return HWY_TARGETS;
+}
+
+std::vector<TStepKernels> RunnableStepKernels()
+{
+    // Found again at every call, which is cheap (Highway keeps what the processor
+    // supports), rather than kept in a variable of the program: nothing here is state.
+    std::vector<TStepKernels> list;
+    const int64_t supported = hwy::SupportedTargets();
+    for (const TStepKernels& k : CompiledStepKernels()) {
+        // The fallback (scalar code) runs everywhere.
+        const bool fallback = k.Target == HWY_SCALAR || k.Target == HWY_EMU128;
+        if ((fallback || (supported & k.Target)) &&
+            std::none_of(list.begin(), list.end(), [&](const TStepKernels& o) { return o.Target == k.Target; }))
+            list.push_back(k);
+    }
+    // Lower bits are the better targets.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TStepKernels& a, const TStepKernels& b) { return a.Target < b.Target; });
+    return list;
 }
 
 #endif  // HWY_ONCE

@@ -29,5 +29,12 @@ struct TStepKernels {
     void (*Pushes)(const double* bx, const double* by, int32_t n, double repel, double* pxy);
 };
 
+// Every set of kernels this build compiled, whether this processor runs it or not.
+std::vector<TStepKernels> CompiledStepKernels();
+
+// The targets Highway compiled this build's kernels for, as its target mask: every one
+// must have its set in CompiledStepKernels, or the fast step could never pick it.
+int64_t HighwayCompiledTargets();
+
 // The compiled kernels this processor can run, best first; the last is plain scalar code.
-const std::vector<TStepKernels>& RunnableStepKernels();
+std::vector<TStepKernels> RunnableStepKernels();

@@ -7,10 +7,11 @@
 #include "platform/core/FileUtils.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 #include "sim/Step.h"
 
 #if MOLEKUELE_RUNNER_PNG
-#include "app/Frame.h"
+#include "frame/Frame.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -348,11 +349,11 @@ std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>
 
 // One line per particle: i X Y VX VY Sprite CellX CellY Next Skip, the doubles in
 // C hex-float form, so that other tools can compare the cloud bit for bit.
-void WriteDump(FILE* f, int32_t count)
+void WriteDump(FILE* f, const TSimulation& sim, int32_t count)
 {
     std::setlocale(LC_NUMERIC, "C");  // %a writes the locale's radix character
     for (int32_t i = 1; i <= count && !std::ferror(f); ++i) {
-        const TParticle& p = Particles[i];
+        const TParticle& p = sim.Particles[i];
         std::fprintf(f, "%" PRId32 " %a %a %a %a %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 "\n",
                      i, p.X, p.Y, p.VX, p.VY, p.Sprite, p.CellX, p.CellY, p.Next, p.Skip);
     }
@@ -365,14 +366,15 @@ std::string Fixed(double v, int decimals)
     return std::string(buf, r.ptr);
 }
 
-void WriteSummary(FILE* f, const Options& o)
+void WriteSummary(FILE* f, const Options& o, const TSimulation& sim)
 {
-    const int32_t n = ActiveCount;
+    const int32_t n = sim.ActiveCount;
     double sx = 0, sy = 0, speed = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        sx += Particles[i].X;
-        sy += Particles[i].Y;
-        speed += std::sqrt(Particles[i].VX * Particles[i].VX + Particles[i].VY * Particles[i].VY);
+        const TParticle& p = sim.Particles[i];
+        sx += p.X;
+        sy += p.Y;
+        speed += std::sqrt(p.VX * p.VX + p.VY * p.VY);
     }
     std::fprintf(f, "%" PRId32 " points, %" PRId64 " ticks on a %" PRId32 "x%" PRId32 " surface\n",
                  n, o.Ticks, o.SurfaceWidth, o.SurfaceHeight);
@@ -409,10 +411,10 @@ public:
     }
 
     // The frame of the cloud as it stands, written as a PNG file; "" or what went wrong.
-    std::string Write(const std::string& name)
+    std::string Write(const std::string& name, const TSimulation& sim)
     {
         DrawFrameBackground(*FSurface, FOptions.Grid, 0);
-        DrawParticles(*FSurface, FImages, FOptions.SurfaceWidth, FOptions.SurfaceHeight);
+        DrawParticles(sim, *FSurface, FImages, FOptions.SurfaceWidth, FOptions.SurfaceHeight);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -439,7 +441,7 @@ class Painter {
 public:
     Painter(const Options&, int&, char**) {}
     std::string Error() const { return "this build of the runner draws no frames"; }
-    std::string Write(const std::string&) { return Error(); }
+    std::string Write(const std::string&, const TSimulation&) { return Error(); }
 };
 #endif
 
@@ -513,22 +515,23 @@ int main(int argc, char** argv)
             return WriteFailed(error);
     }
 
-    SeedParticles(o.ClientWidth, o.ClientHeight, o.WindowHeight);
+    TSimulation sim;
+    SeedParticles(sim, o.ClientWidth, o.ClientHeight, o.WindowHeight);
     // Before the first tick the count is the parameter's, as the frame will use it.
-    ActiveCount = o.Points;
+    sim.ActiveCount = o.Points;
 
     Progress progress(o.Ticks);
     const auto start = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration drawing{};
     for (int64_t t = 1; t <= o.Ticks; ++t) {
         if (o.Reference)
-            SimulationStep(o.rfaktor, o.KFaktor, o.Reibung, o.Points, o.SurfaceWidth, o.SurfaceHeight);
+            SimulationStep(sim, o.rfaktor, o.KFaktor, o.Reibung, o.Points, o.SurfaceWidth, o.SurfaceHeight);
         else
-            FastSimulationStep(o.rfaktor, o.KFaktor, o.Reibung, o.Points, o.SurfaceWidth, o.SurfaceHeight,
+            FastSimulationStep(sim, o.rfaktor, o.KFaktor, o.Reibung, o.Points, o.SurfaceWidth, o.SurfaceHeight,
                                o.Threads, o.Step);
         if (!o.Frames.empty() && t % o.Every == 0) {
             const auto drawStart = std::chrono::steady_clock::now();
-            const std::string error = painter->Write(FrameName(o.Frames, t / o.Every));
+            const std::string error = painter->Write(FrameName(o.Frames, t / o.Every), sim);
             if (!error.empty()) {
                 progress.Clear();
                 return WriteFailed(error);
@@ -548,13 +551,13 @@ int main(int argc, char** argv)
 
     const std::string error =
         !o.Dump.empty()
-            ? WriteWhole(o.Dump, [&](FILE* f) { WriteDump(f, o.DumpAll ? MaxParticles : ActiveCount); })
-            : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o); });
+            ? WriteWhole(o.Dump, [&](FILE* f) { WriteDump(f, sim, o.DumpAll ? MaxParticles : sim.ActiveCount); })
+            : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o, sim); });
     if (!error.empty())
         return WriteFailed(error);
 
     if (!o.Png.empty()) {
-        const std::string pngError = painter->Write(o.Png);
+        const std::string pngError = painter->Write(o.Png, sim);
         if (!pngError.empty())
             return WriteFailed(pngError);
     }

@@ -1,16 +1,18 @@
 // The main window's ticks on the frame thread: every presented frame and the particles
 // after it are those of the plain frame run tick by tick on the window's thread.
 #include "ProgramWindows.h"
+#include "ReferenceFrame.h"
 
-#include "app/Frame.h"
+#include "app/Parameters.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "frame/Frame.h"
 
 #include "controls/Myedit.h"
 #include "platform/ui/StdControls.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
-#include "sim/Step.h"
+#include "sim/Simulation.h"
 
 #include <QTest>
 
@@ -24,7 +26,7 @@
 namespace {
 
 // What the parameter window holds for one tick.
-struct TickValues {
+struct TypedValues {
     const char* rfaktor;
     const char* KFaktor;
     const char* Reibung;
@@ -42,7 +44,7 @@ protected:
         Form1->StepSettings.ParticlesPerThread = 1;  // several bands even for a few thousand particles
     }
 
-    static void Enter(const TickValues& v)
+    static void Enter(const TypedValues& v)
     {
         Form2->rfaktor->SetText(v.rfaktor);
         Form2->KFaktor->SetText(v.KFaktor);
@@ -52,28 +54,24 @@ protected:
     }
 
     // What the parameter window holds now, as a tick reads it.
-    static TFrameValues Held()
+    static TFrameValues Held() { return TickValues(*Form2); }
+
+    static std::vector<TParticle> Cloud()
     {
-        TFrameValues v;
-        v.rfaktor = Form2->rfaktor->Wert();
-        v.KFaktor = Form2->KFaktor->Wert();
-        v.Reibung = Form2->Reibung->Wert();
-        v.Points = Form2->Points->wert();
-        v.Gitter = Form2->Gitter->Checked();
-        return v;
+        const std::vector<TParticle>& p = Form1->Simulation.Particles;
+        return {p.begin(), p.begin() + MostPoints + 1};
     }
 
-    static std::vector<TParticle> Cloud() { return {Particles, Particles + MostPoints + 1}; }
-
     // The tick as the plain frame draws it, from the particles `start` with the values
-    // v on a W x H surface; leaves the particles moved and returns the picture.
-    QImage PlainTick(const std::vector<TParticle>& start, const TFrameValues& v, int32_t FrameRate, int W, int H)
+    // v on a W x H surface, in a simulation of its own; returns the picture and leaves
+    // the moved particles in `start`.
+    QImage PlainTick(std::vector<TParticle>& start, TFrameValues v, int32_t FrameRate, int W, int H)
     {
-        std::copy(start.begin(), start.end(), Particles);
+        std::copy(start.begin(), start.end(), plain.Particles.begin());
         TDirectDrawSurface s(W, H);
-        DrawFrameBackground(s, v.Gitter, FrameRate);
-        PrepareStep(v.rfaktor, v.KFaktor, v.Reibung, v.Points, W, H);
-        AdvanceAndDrawParticles(s, Form1->ImageList, W, H);
+        v.FrameRate = FrameRate;
+        ReferenceFrame(plain, s, Form1->ImageList, v);
+        start.assign(plain.Particles.begin(), plain.Particles.begin() + MostPoints + 1);
         return s.Image().copy();
     }
 
@@ -83,15 +81,17 @@ protected:
     {
         const std::vector<TParticle> window = Cloud();
         const TDirectDrawSurface& shown = Form1->DXw->FrontSurface();
-        const QImage plain = PlainTick(start, v, Form1->DXTimer->FrameRate(), shown.Width(), shown.Height());
-        EXPECT_EQ(0, std::memcmp(window.data(), Particles, sizeof(TParticle) * window.size())) << what;
-        EXPECT_TRUE(plain == shown.Image()) << what;
-        std::copy(window.begin(), window.end(), Particles);
+        const QImage image = PlainTick(start, v, Form1->DXTimer->FrameRate(), shown.Width(), shown.Height());
+        EXPECT_EQ(0, std::memcmp(window.data(), start.data(), sizeof(TParticle) * window.size())) << what;
+        EXPECT_TRUE(image == shown.Image()) << what;
         start = window;
     }
+
+    // The simulation the plain ticks run in, beside the window's.
+    TSimulation plain;
 };
 
-const TickValues Designed{"10", "10", "0", "3000", true};
+const TypedValues Designed{"10", "10", "0", "3000", true};
 
 // The window runs on its own timer; each tick gets the values of its row, typed in
 // while the tick before it was still running, so a change that reached a tick early
@@ -99,7 +99,7 @@ const TickValues Designed{"10", "10", "0", "3000", true};
 // frame's.
 TEST_F(WindowTicksTest, PresentedFramesEqualThePlainFrameTickByTick)
 {
-    const TickValues rows[] = {
+    const TypedValues rows[] = {
         Designed,
         {"10", "10", "0", "3000", false},
         {"25", "4.5", "12", "2500", true},
@@ -174,9 +174,8 @@ TEST_F(WindowTicksTest, ResizeDuringATickDropsItsFrameAndTheNextFits)
     // The dropped tick stepped at the old size.
     const std::vector<TParticle> dropped = Cloud();
     (void)PlainTick(start, Held(), Form1->DXTimer->FrameRate(), W, H);
-    EXPECT_EQ(0, std::memcmp(dropped.data(), Particles, sizeof(TParticle) * dropped.size()));
+    EXPECT_EQ(0, std::memcmp(dropped.data(), start.data(), sizeof(TParticle) * dropped.size()));
     start = dropped;
-    std::copy(dropped.begin(), dropped.end(), Particles);
 
     Form1->DXTimerTimer(Form1->DXTimer, 0);
     Form1->FinishTick();
@@ -232,7 +231,7 @@ TEST_F(WindowTicksTest, SurfaceEndWaitsForTheTickAndTicksResumeAfterItsReturn)
     const std::vector<TParticle> still = Cloud();
     Form1->DXTimerTimer(Form1->DXTimer, 0);
     EXPECT_FALSE(Form1->TickRunning());
-    EXPECT_EQ(0, std::memcmp(still.data(), Particles, sizeof(TParticle) * still.size()));
+    EXPECT_EQ(0, std::memcmp(still.data(), Form1->Simulation.Particles.data(), sizeof(TParticle) * still.size()));
 
     Form1->DXw->Initialize();
     EXPECT_TRUE(Form1->DXTimer->Enabled());

@@ -1,7 +1,7 @@
 // The main window and the parameter window together, offscreen.
+#include "app/Parameters.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "store/Default.h"
 
 #include "ProgramWindows.h"
 #include "TempFolder.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/StdControls.h"
 #include "sim/Particles.h"
-#include "sim/Step.h"
+#include "sim/Simulation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -48,17 +48,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void WriteRaw(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-    void Store() const
-    {
-        Tiniobj ini(path);
-        ini.SaveForm(Form2);
-        ini.UpdateFile();
-    }
-    void Restore() const
-    {
-        Tiniobj ini(path);
-        ini.LoadForm(Form2);
-    }
+    // As the program stores and restores the parameter window at its end and start.
+    void Store() const { StoreForm2(path); }
+    void Restore() const { RestoreForm2(path); }
 
     TempFolder folder;
     std::string path;
@@ -151,10 +143,11 @@ TEST_F(WindowsTest, TypedCharacterClosesMainWindowOtherKeysDoNot)
 TEST_F(WindowsTest, FrameReadsTheParameterWindowAtEveryTick)
 {
     // Before the surface is initialised a tick does nothing.
-    const TParticle before = Particles[1];
-    const TParticle eighth = Particles[8];
+    const TSimulation& sim = Form1->Simulation;
+    const TParticle before = sim.Particles[1];
+    const TParticle eighth = sim.Particles[8];
     Form1->DXTimerTimer(Form1->DXTimer, 0);
-    EXPECT_EQ(Particles[1].X, before.X);
+    EXPECT_EQ(sim.Particles[1].X, before.X);
 
     Form1->Show();
     ASSERT_TRUE(Form1->DXw->CanDraw());
@@ -163,11 +156,11 @@ TEST_F(WindowsTest, FrameReadsTheParameterWindowAtEveryTick)
     Form2->KFaktor->SetText("3.5");
     Form1->DXTimerTimer(Form1->DXTimer, 0);
     Form1->FinishTick();  // the tick runs on the frame thread
-    EXPECT_EQ(ActiveCount, 7);
-    EXPECT_EQ(RepelCoef, 3.5);
-    EXPECT_NE(Particles[1].X, before.X);
-    EXPECT_EQ(Particles[8].X, eighth.X);  // beyond the seven active ones
-    EXPECT_EQ(Particles[8].Y, eighth.Y);
+    EXPECT_EQ(sim.ActiveCount, 7);
+    EXPECT_EQ(sim.RepelCoef, 3.5);
+    EXPECT_NE(sim.Particles[1].X, before.X);
+    EXPECT_EQ(sim.Particles[8].X, eighth.X);  // beyond the seven active ones
+    EXPECT_EQ(sim.Particles[8].Y, eighth.Y);
 }
 
 TEST_F(WindowsTest, FensterMakesTheMainWindowSizeable)
@@ -227,9 +220,10 @@ TEST_F(WindowsTest, EndeAsksAndClosesOnlyOnOk)
 TEST_F(WindowsTest, FrameTimerTicksWhileTheConfirmationWaits)
 {
     // The particles are read where a tick has ended: between ticks they are the window's.
-    const TParticle before = Particles[1];
+    const TSimulation& sim = Form1->Simulation;
+    const TParticle before = sim.Particles[1];
     bool moved = false;
-    Form1->OnTickEnd = [&](bool) { moved = moved || Particles[1].X != before.X || Particles[1].Y != before.Y; };
+    Form1->OnTickEnd = [&](bool) { moved = moved || sim.Particles[1].X != before.X || sim.Particles[1].Y != before.Y; };
     Form1->Show();
     PressEnde([&](QDialog* d) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return moved; }, 10000));

@@ -8,10 +8,10 @@ namespace {
 
 using CellGridTest = SimFixture;
 
-std::vector<int> ListOf(int column, int row)
+std::vector<int> ListOf(const TSimulation& sim, int column, int row)
 {
     std::vector<int> list;
-    for (int j = CellGrid[column][row]; j >= 0; j = Particles[j].Next)
+    for (int j = sim.CellGrid[column][row]; j >= 0; j = sim.Particles[j].Next)
         list.push_back(j);
     return list;
 }
@@ -19,11 +19,11 @@ std::vector<int> ListOf(int column, int row)
 TEST_F(CellGridTest, NoActiveParticlesLeavesEveryHeadEmpty)
 {
     for (int count : {0, -5}) {
-        for (auto& column : CellGrid)
+        for (auto& column : sim.CellGrid)
             for (auto& head : column)
                 head = 7;
-        BuildCellGrid(count, 300, 300);
-        for (auto& column : CellGrid)
+        BuildCellGrid(sim, count, 300, 300);
+        for (auto& column : sim.CellGrid)
             for (int head : column)
                 ASSERT_EQ(head, -1);
     }
@@ -50,15 +50,15 @@ TEST_F(CellGridTest, FilesPositionsByDivideThenMultiply)
     };
     for (const Case& c : cases) {
         Place(1, c.x, 150.0);
-        BuildCellGrid(1, 300, 300);
-        EXPECT_EQ(Particles[1].CellX, c.column) << "X = " << c.x;
-        EXPECT_EQ(Particles[1].CellY, 15);
+        BuildCellGrid(sim, 1, 300, 300);
+        EXPECT_EQ(sim.Particles[1].CellX, c.column) << "X = " << c.x;
+        EXPECT_EQ(sim.Particles[1].CellY, 15);
     }
     // The order of the operations shows where the product rounds otherwise:
     // 0.7 / 7 * 30 is 2.9999999999999996, 0.7 * 30 / 7 gives 3.
     Place(1, 150.0, 0.7);
-    BuildCellGrid(1, 300, 7);
-    EXPECT_EQ(Particles[1].CellY, 2);
+    BuildCellGrid(sim, 1, 300, 7);
+    EXPECT_EQ(sim.Particles[1].CellY, 2);
 }
 
 TEST_F(CellGridTest, ListsRunFromTheHighestIndexDown)
@@ -69,35 +69,35 @@ TEST_F(CellGridTest, ListsRunFromTheHighestIndexDown)
     Place(3, 100.0, 100.0);
     Place(7, 105.0, 101.0);
     Place(8, 100.0, 100.0);  // above the active count: in no list
-    BuildCellGrid(7, 300, 300);
-    EXPECT_EQ(ListOf(10, 10), (std::vector<int>{7, 3}));
-    EXPECT_EQ(ListOf(25, 25), (std::vector<int>{6, 5, 4, 2}));
-    EXPECT_EQ(ListOf(0, 0), (std::vector<int>{1}));
+    BuildCellGrid(sim, 7, 300, 300);
+    EXPECT_EQ(ListOf(sim, 10, 10), (std::vector<int>{7, 3}));
+    EXPECT_EQ(ListOf(sim, 25, 25), (std::vector<int>{6, 5, 4, 2}));
+    EXPECT_EQ(ListOf(sim, 0, 0), (std::vector<int>{1}));
 }
 
 TEST_F(CellGridTest, CountAboveTheStoreFilesTheWholeStore)
 {
     for (int i = 1; i <= MaxParticles; ++i)
         Place(i, 10.0, 10.0);
-    BuildCellGrid(MaxParticles + 1000, 300, 300);
-    EXPECT_EQ(CellGrid[1][1], MaxParticles);
-    EXPECT_EQ(Particles[1].Next, -1);
+    BuildCellGrid(sim, MaxParticles + 1000, 300, 300);
+    EXPECT_EQ(sim.CellGrid[1][1], MaxParticles);
+    EXPECT_EQ(sim.Particles[1].Next, -1);
 }
 
 std::vector<std::pair<int, int>> visited;
-void Record(int32_t i, int32_t j) { visited.emplace_back(i, j); }
+void Record(TSimulation&, int32_t i, int32_t j) { visited.emplace_back(i, j); }
 
 TEST_F(CellGridTest, VisitSkipsOffGridCellsAndTheParticleItself)
 {
     Place(1, 5.0, 5.0);
     Place(2, 6.0, 6.0);
-    BuildCellGrid(2, 300, 300);
+    BuildCellGrid(sim, 2, 300, 300);
     visited.clear();
-    VisitCell(1, 0, 0, Record);
-    VisitCell(1, -1, 0, Record);
-    VisitCell(1, 0, -1, Record);
-    VisitCell(1, 31, 0, Record);
-    VisitCell(1, 30, 30, Record);  // always empty, but read
+    VisitCell(sim, 1, 0, 0, Record);
+    VisitCell(sim, 1, -1, 0, Record);
+    VisitCell(sim, 1, 0, -1, Record);
+    VisitCell(sim, 1, 31, 0, Record);
+    VisitCell(sim, 1, 30, 30, Record);  // always empty, but read
     EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 

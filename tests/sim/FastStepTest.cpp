@@ -3,6 +3,7 @@
 
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 #include "sim/Step.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,6 @@ const Scenario scenarios[] = {
     {"driven into the corners", 200, 150, 150, 200, 150, -500, 10, 0, Ticks(20, 3000)},
 };
 
-std::vector<TParticle> Snapshot() { return {Particles, Particles + MaxParticles + 1}; }
-
-void Restore(const std::vector<TParticle>& s) { std::memcpy(Particles, s.data(), sizeof Particles); }
-
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
 class FastStepTest : public ::testing::TestWithParam<Scenario> {};
@@ -57,24 +54,24 @@ class FastStepTest : public ::testing::TestWithParam<Scenario> {};
 TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
 {
     const Scenario& sc = GetParam();
-    RandomState = 0;
-    SeedParticles(sc.clientWidth, sc.clientHeight, sc.windowHeight);
-    const std::vector<TParticle> seeded = Snapshot();
+    TSimulation sim;
+    SeedParticles(sim, sc.clientWidth, sc.clientHeight, sc.windowHeight);
+    const std::vector<TParticle> seeded = sim.Particles;
 
     for (int points : sc.points)
-        SimulationStep(sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth, sc.surfaceHeight);
-    const std::vector<TParticle> expected = Snapshot();
+        SimulationStep(sim, sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth, sc.surfaceHeight);
+    const std::vector<TParticle> expected = sim.Particles;
 
     for (const TStepTarget& target : StepTargets()) {
         for (int32_t groupsFrom : {MaxParticles + 1, 0}) {
             for (int threads : {1, 2, 3, 8}) {
                 const TStepSettings settings{.Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1};
-                Restore(seeded);
+                sim.Particles = seeded;
                 for (int points : sc.points)
-                    FastSimulationStep(sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
+                    FastSimulationStep(sim, sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
                                        sc.surfaceHeight, threads, settings);
                 for (int i = 1; i <= MaxParticles; ++i)
-                    ASSERT_EQ(std::memcmp(&Particles[i], &expected[i], sizeof(TParticle)), 0)
+                    ASSERT_EQ(std::memcmp(&sim.Particles[i], &expected[i], sizeof(TParticle)), 0)
                         << "particle " << i << " with " << threads << " threads, target " << target.Name
                         << ", groups " << (groupsFrom == 0);
             }

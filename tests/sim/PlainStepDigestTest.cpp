@@ -3,6 +3,7 @@
 // was taken once from the plain step as it stood when it had been checked independently.
 
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 #include "sim/Step.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,11 @@ struct Fnv1a {
     void Add(int32_t v) { Bytes(static_cast<uint32_t>(v), 4); }
 };
 
-uint64_t DigestOf(int32_t count)
+uint64_t DigestOf(const TSimulation& sim, int32_t count)
 {
     Fnv1a f;
     for (int32_t i = 1; i <= count; ++i) {
-        const TParticle& p = Particles[i];
+        const TParticle& p = sim.Particles[i];
         f.Add(p.X);
         f.Add(p.Y);
         f.Add(p.VX);
@@ -51,11 +52,11 @@ uint64_t DigestOf(int32_t count)
 TEST(PlainStepDigest, DesignedValuesAfterFortyTicks)
 {
     constexpr int32_t points = 3000, ticks = 40;
-    RandomState = 0;
-    SeedParticles(1024, 768, 768);
+    TSimulation sim;
+    SeedParticles(sim, 1024, 768, 768);
     for (int t = 0; t < ticks; ++t)
-        SimulationStep(10.0, 10.0, 0.0, points, 1024, 768);
-    const uint64_t digest = DigestOf(points);
+        SimulationStep(sim, 10.0, 10.0, 0.0, points, 1024, 768);
+    const uint64_t digest = DigestOf(sim, points);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
     EXPECT_EQ(std::string(hex), "2d6f746386d4b7f0");

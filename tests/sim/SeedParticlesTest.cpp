@@ -1,44 +1,47 @@
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 
-void Seed(int clientWidth, int clientHeight, int windowHeight)
+// A fresh simulation seeded for a window of that size.
+std::unique_ptr<TSimulation> Seed(int clientWidth, int clientHeight, int windowHeight)
 {
-    RandomState = 0;
-    SeedParticles(clientWidth, clientHeight, windowHeight);
+    auto sim = std::make_unique<TSimulation>();
+    SeedParticles(*sim, clientWidth, clientHeight, windowHeight);
+    return sim;
 }
 
 TEST(SeedParticles, FirstParticleFollowsFromTheFirstGeneratorStates)
 {
     for (const auto& [w, h, wh] : {std::tuple{1024, 768, 768}, std::tuple{1280, 994, 1024}}) {
-        Seed(w, h, wh);
+        const auto sim = Seed(w, h, wh);
         const int margin = wh / 9;
-        EXPECT_EQ(Particles[1].X, margin);
-        EXPECT_EQ(Particles[1].VX, 0.7220969344489276);
-        EXPECT_EQ(Particles[1].VY, -0.5948380697518587);
-        EXPECT_EQ(Particles[1].Sprite, 1);
+        EXPECT_EQ(sim->Particles[1].X, margin);
+        EXPECT_EQ(sim->Particles[1].VX, 0.7220969344489276);
+        EXPECT_EQ(sim->Particles[1].VY, -0.5948380697518587);
+        EXPECT_EQ(sim->Particles[1].Sprite, 1);
     }
 }
 
 TEST(SeedParticles, VerticalRangeOf734PutsFirstParticle23BelowTheMargin)
 {
-    Seed(1024, 734 + 2 * 85, 768);
-    EXPECT_EQ(Particles[1].Y, 85 + 23);
+    const auto sim = Seed(1024, 734 + 2 * 85, 768);
+    EXPECT_EQ(sim->Particles[1].Y, 85 + 23);
 }
 
 TEST(SeedParticles, EveryRecordIsInRangeAndUnlinked)
 {
-    Seed(1024, 740, 768);
+    const auto sim = Seed(1024, 740, 768);
     const int margin = 85;
     bool spriteSeen[7] = {};
     for (int i = 1; i <= MaxParticles; ++i) {
-        const TParticle& p = Particles[i];
+        const TParticle& p = sim->Particles[i];
         ASSERT_GE(p.X, margin);
         ASSERT_LE(p.X, 1024 - margin - 1);
         ASSERT_GE(p.Y, margin);
@@ -60,31 +63,30 @@ TEST(SeedParticles, EveryRecordIsInRangeAndUnlinked)
 
 TEST(SeedParticles, SameWindowGivesTheSameCloud)
 {
-    Seed(1024, 740, 768);
-    std::vector<TParticle> first(Particles, Particles + MaxParticles + 1);
-    Seed(1024, 740, 768);
-    EXPECT_EQ(std::memcmp(first.data(), Particles, sizeof Particles), 0);
+    const auto first = Seed(1024, 740, 768);
+    const auto second = Seed(1024, 740, 768);
+    EXPECT_EQ(std::memcmp(first->Particles.data(), second->Particles.data(), sizeof(TParticle) * (MaxParticles + 1)), 0);
 }
 
 TEST(SeedParticles, ClientNoLargerThanTwiceTheMarginKeepsPositionsFinite)
 {
     // Margin 111 of a 1000 high window; a client 150 wide leaves a range of -72.
-    Seed(150, 222, 1000);
+    const auto sim = Seed(150, 222, 1000);
     for (int i = 1; i <= MaxParticles; ++i) {
-        ASSERT_EQ(Particles[i].X, 111);
-        ASSERT_EQ(Particles[i].Y, 111);
+        ASSERT_EQ(sim->Particles[i].X, 111);
+        ASSERT_EQ(sim->Particles[i].Y, 111);
     }
     // The draws still advance as usual: the velocities match a normal seeding.
-    EXPECT_EQ(Particles[1].VX, 0.7220969344489276);
+    EXPECT_EQ(sim->Particles[1].VX, 0.7220969344489276);
 }
 
 TEST(RandomGenerator, StartsFromStateZeroAndStepsLinearly)
 {
-    RandomState = 0;
-    EXPECT_EQ(RandomInt(1000), 0);  // state 1: 1 * 1000 >> 32
-    EXPECT_EQ(RandomState, 1u);
-    const double f = RandomFloat();
-    EXPECT_EQ(RandomState, 134775814u);
+    TSimulation sim;
+    EXPECT_EQ(RandomInt(sim, 1000), 0);  // state 1: 1 * 1000 >> 32
+    EXPECT_EQ(sim.RandomState, 1u);
+    const double f = RandomFloat(sim);
+    EXPECT_EQ(sim.RandomState, 134775814u);
     EXPECT_EQ(f, 134775814.0 / 4294967296.0);
 }
 

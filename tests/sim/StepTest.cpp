@@ -2,6 +2,7 @@
 
 #include "sim/ParticleRules.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -15,39 +16,44 @@ using StepTest = SimFixture;
 
 TEST_F(StepTest, PrepareStepDerivesTheTickValues)
 {
-    PrepareStep(10.0, 10.0, 0.0, 40, 1025, 767);
-    EXPECT_EQ(PullCoef, 0.0001);
-    EXPECT_EQ(RepelCoef, 10.0);
-    EXPECT_EQ(DampCoef, 1.0);
-    EXPECT_EQ(ActiveCount, 40);
-    EXPECT_EQ(CX, 512.0);
-    EXPECT_EQ(CY, 383.0);
-    EXPECT_EQ(CutOff, 1025 / 30.0);
-    PrepareStep(0.0, 0.0, 0.0, MaxParticles + 1, 300, 300);
-    EXPECT_EQ(ActiveCount, MaxParticles);
+    PrepareStep(sim, 10.0, 10.0, 0.0, 40, 1025, 767);
+    EXPECT_EQ(sim.PullCoef, 0.0001);
+    EXPECT_EQ(sim.RepelCoef, 10.0);
+    EXPECT_EQ(sim.DampCoef, 1.0);
+    EXPECT_EQ(sim.ActiveCount, 40);
+    EXPECT_EQ(sim.CX, 512.0);
+    EXPECT_EQ(sim.CY, 383.0);
+    EXPECT_EQ(sim.CutOff, 1025 / 30.0);
+    PrepareStep(sim, 0.0, 0.0, 0.0, MaxParticles + 1, 300, 300);
+    EXPECT_EQ(sim.ActiveCount, MaxParticles);
 }
+
+// The bits of a double, so that a comparison holds the rule to the last bit.
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 TEST_F(StepTest, PairRule)
 {
+    // f is the factor the rule must arrive at; the push is (dx * f, dy * f), added to the
+    // velocity (0.25, -0.25) in one rounding each.
     struct Case {
         double dx, dy, repel;
-        double dvx, dvy;
+        double f;
     } cases[] = {
-        {0.5, 0.0, 10.0, 0.5, 0.0},        // d raised to 1, f = 10 capped to 1: the full offset
-        {5.0, 0.0, 10.0, 0.4, 0.0},        // f = 10 / 125
-        {300 / 30.0, 0.0, 10.0, 0.0, 0.0}, // exactly the cut-off: no push
-        {0.0, 0.0, 10.0, 0.0, 0.0},        // on the same spot: no push
-        {-2.0, 0.0, -10.0, 2.5, 0.0},      // negative factor pulls, uncapped: f = -10 / 8
-        {3.0, 4.0, 10.0, 0.24, 0.32},      // f = 10 / 125 along both axes
+        {0.5, 0.0, 10.0, 1.0},           // d raised to 1, f = 10 capped to 1: the full offset
+        {5.0, 0.0, 10.0, 10.0 / 125.0},  // a push of 0.4
+        {300 / 30.0, 0.0, 10.0, 0.0},    // exactly the cut-off: no push
+        {0.0, 0.0, 10.0, 1.0},           // on the same spot: a push of nothing
+        {-2.0, 0.0, -10.0, -10.0 / 8.0}, // negative factor pulls, uncapped: a push of 2.5
+        {3.0, 4.0, 10.0, 10.0 / 125.0},  // along both axes: 0.24 and 0.32
     };
     for (const Case& c : cases) {
         Place(1, 100.0 + c.dx, 100.0 + c.dy, 0.25, -0.25);
         Place(2, 100.0, 100.0);
-        PrepareStep(0.0, c.repel, 0.0, 2, 300, 300);
-        InteractPair(1, 2);
-        EXPECT_DOUBLE_EQ(Particles[1].VX - 0.25, c.dvx) << c.dx;
-        EXPECT_DOUBLE_EQ(Particles[1].VY + 0.25, c.dvy) << c.dy;
-        EXPECT_EQ(Particles[2].VX, 0.0);  // only i changes
+        PrepareStep(sim, 0.0, c.repel, 0.0, 2, 300, 300);
+        InteractPair(sim, 1, 2);
+        EXPECT_EQ(Bits(sim.Particles[1].VX), Bits(0.25 + c.dx * c.f)) << std::hexfloat << c.dx << " " << sim.Particles[1].VX;
+        EXPECT_EQ(Bits(sim.Particles[1].VY), Bits(-0.25 + c.dy * c.f)) << std::hexfloat << c.dy << " " << sim.Particles[1].VY;
+        EXPECT_EQ(Bits(sim.Particles[2].VX), Bits(0.0));  // only i changes
     }
 }
 
@@ -56,13 +62,13 @@ TEST_F(StepTest, NeighboursTwoRowsApartOnAWideSurfaceDoNotMeet)
     // 600 x 150: cut-off 20, cells 20 x 5. Four pixels apart vertically, two rows apart.
     Place(1, 100.0, 22.0);
     Place(2, 100.0, 26.0);
-    PrepareStep(0.0, 10.0, 0.0, 2, 600, 150);
-    ASSERT_EQ(Particles[2].CellY - Particles[1].CellY, 1);
+    PrepareStep(sim, 0.0, 10.0, 0.0, 2, 600, 150);
+    ASSERT_EQ(sim.Particles[2].CellY - sim.Particles[1].CellY, 1);
     Place(2, 100.0, 31.0);
-    PrepareStep(0.0, 10.0, 0.0, 2, 600, 150);
-    ASSERT_EQ(Particles[2].CellY - Particles[1].CellY, 2);
-    AdvanceParticle(1);
-    EXPECT_EQ(Particles[1].VY, 0.0);
+    PrepareStep(sim, 0.0, 10.0, 0.0, 2, 600, 150);
+    ASSERT_EQ(sim.Particles[2].CellY - sim.Particles[1].CellY, 2);
+    AdvanceParticle(sim, 1);
+    EXPECT_EQ(sim.Particles[1].VY, 0.0);
 }
 
 TEST_F(StepTest, SkipFollowsTheRootOfTheSpeed)
@@ -83,8 +89,8 @@ TEST_F(StepTest, SkipFollowsTheRootOfTheSpeed)
     for (const Case& c : cases) {
         Place(1, 150.0, 150.0, c.vx, c.vy);
         PrepareQuiet(1);
-        AdvanceParticle(1);
-        EXPECT_EQ(Particles[1].Skip, c.skip) << c.vx << ", " << c.vy;
+        AdvanceParticle(sim, 1);
+        EXPECT_EQ(sim.Particles[1].Skip, c.skip) << c.vx << ", " << c.vy;
     }
 }
 
@@ -120,17 +126,17 @@ TEST_F(StepTest, SkippingParticleLooksAgainOnTheThirdTick)
     Place(1, 150.0, 150.0, 0.25, 0.0);
     Place(2, 150.0, 150.0);  // a neighbour on the same spot pushes nothing
     Place(3, 150.0, 152.0);
-    PrepareStep(0.0, 10.0, 0.0, 1, 300, 300);
+    PrepareStep(sim, 0.0, 10.0, 0.0, 1, 300, 300);
     // Only particle 1 is active; the others are placed so that its searches show.
-    Particles[1].Skip = 2;
+    sim.Particles[1].Skip = 2;
     for (int tick = 1; tick <= 3; ++tick) {
-        PrepareStep(0.0, 10.0, 0.0, 3, 300, 300);
-        const double vy = Particles[1].VY;
-        AdvanceParticle(1);
+        PrepareStep(sim, 0.0, 10.0, 0.0, 3, 300, 300);
+        const double vy = sim.Particles[1].VY;
+        AdvanceParticle(sim, 1);
         if (tick < 3)
-            EXPECT_EQ(Particles[1].VY, vy) << tick;
+            EXPECT_EQ(sim.Particles[1].VY, vy) << tick;
         else
-            EXPECT_LT(Particles[1].VY, vy);
+            EXPECT_LT(sim.Particles[1].VY, vy);
     }
 }
 
@@ -141,12 +147,12 @@ TEST_F(StepTest, SpeedLimitIsASquare)
     } cases[] = {{5.0, -7.0, 4.0, -4.0}, {4.0, 4.0, 4.0, 4.0}, {-3.5, 4.5, -3.5, 4.0}};
     for (const Case& c : cases) {
         Place(1, 150.0, 150.0, c.vx, c.vy);
-        Particles[1].Skip = 5;
+        sim.Particles[1].Skip = 5;
         PrepareQuiet(1);
-        AdvanceParticle(1);
-        EXPECT_EQ(Particles[1].VX, c.limitedX);
-        EXPECT_EQ(Particles[1].VY, c.limitedY);
-        EXPECT_EQ(Particles[1].X, 150.0 + c.limitedX);
+        AdvanceParticle(sim, 1);
+        EXPECT_EQ(sim.Particles[1].VX, c.limitedX);
+        EXPECT_EQ(sim.Particles[1].VY, c.limitedY);
+        EXPECT_EQ(sim.Particles[1].X, 150.0 + c.limitedX);
     }
 }
 
@@ -163,13 +169,13 @@ TEST_F(StepTest, EdgeRules)
     };
     for (const Case& c : cases) {
         Place(1, c.x, c.x, c.vx, c.vx);
-        Particles[1].Skip = 5;
+        sim.Particles[1].Skip = 5;
         PrepareQuiet(1, 300, 300);
-        AdvanceParticle(1);
-        EXPECT_EQ(Particles[1].X, c.endX) << c.x << " " << c.vx;
-        EXPECT_EQ(Particles[1].VX, c.endVX);
-        EXPECT_EQ(Particles[1].Y, c.endX);
-        EXPECT_EQ(Particles[1].VY, c.endVX);
+        AdvanceParticle(sim, 1);
+        EXPECT_EQ(sim.Particles[1].X, c.endX) << c.x << " " << c.vx;
+        EXPECT_EQ(sim.Particles[1].VX, c.endVX);
+        EXPECT_EQ(sim.Particles[1].Y, c.endX);
+        EXPECT_EQ(sim.Particles[1].VY, c.endVX);
     }
 }
 
@@ -178,16 +184,16 @@ TEST_F(StepTest, PullAndFrictionAfterThePushes)
     // Reibung 1000: friction wipes the pushes with the old velocity, the pull remains.
     Place(1, 100.0, 140.0, 3.0, -2.0);
     Place(2, 101.0, 140.0);
-    SimulationStep(10.0, 10.0, 1000.0, 2, 300, 300);
-    EXPECT_EQ(Particles[1].VX, (150.0 - 100.0) * 0.0001);
-    EXPECT_EQ(Particles[1].VY, (150.0 - 140.0) * 0.0001);
+    SimulationStep(sim, 10.0, 10.0, 1000.0, 2, 300, 300);
+    EXPECT_EQ(sim.Particles[1].VX, (150.0 - 100.0) * 0.0001);
+    EXPECT_EQ(sim.Particles[1].VY, (150.0 - 140.0) * 0.0001);
     // rfaktor 0: no pull; Reibung 0: no friction.
     Place(1, 10.0, 20.0, 0.5, 0.25);
-    Particles[1].Skip = 3;
-    SimulationStep(0.0, 10.0, 0.0, 1, 300, 300);
-    EXPECT_EQ(Particles[1].VX, 0.5);
-    EXPECT_EQ(Particles[1].VY, 0.25);
-    EXPECT_EQ(Particles[1].Skip, 2);
+    sim.Particles[1].Skip = 3;
+    SimulationStep(sim, 0.0, 10.0, 0.0, 1, 300, 300);
+    EXPECT_EQ(sim.Particles[1].VX, 0.5);
+    EXPECT_EQ(sim.Particles[1].VY, 0.25);
+    EXPECT_EQ(sim.Particles[1].Skip, 2);
 }
 
 TEST_F(StepTest, LaterParticlesSeeEarlierOnesMovedButFiledWhereTheyWere)
@@ -198,32 +204,31 @@ TEST_F(StepTest, LaterParticlesSeeEarlierOnesMovedButFiledWhereTheyWere)
     Place(1, 9.0, 150.0);
     Place(2, 25.0, 150.0);
     Place(3, 15.0, 150.0);
-    PrepareStep(0.0, 10.0, 0.0, 3, 300, 300);
-    Particles[1].X = 21.0;
-    Particles[1].Skip = 1;
-    AdvanceParticle(1);
-    AdvanceParticle(2);
-    EXPECT_EQ(Particles[2].VX, 0.0);
-    AdvanceParticle(3);
-    EXPECT_EQ(Particles[3].VX, (15.0 - 21.0) * (10.0 / (6.0 * 6.0 * 6.0)));
+    PrepareStep(sim, 0.0, 10.0, 0.0, 3, 300, 300);
+    sim.Particles[1].X = 21.0;
+    sim.Particles[1].Skip = 1;
+    AdvanceParticle(sim, 1);
+    AdvanceParticle(sim, 2);
+    EXPECT_EQ(sim.Particles[2].VX, 0.0);
+    AdvanceParticle(sim, 3);
+    EXPECT_EQ(sim.Particles[3].VX, (15.0 - 21.0) * (10.0 / (6.0 * 6.0 * 6.0)));
 }
 
 TEST_F(StepTest, RaisingTheCountLetsIdleParticlesRejoinWithTheirState)
 {
-    RandomState = 0;
-    SeedParticles(1024, 768, 768);
-    std::vector<TParticle> seeded(Particles + 41, Particles + 101);
+    SeedParticles(sim, 1024, 768, 768);
+    std::vector<TParticle> seeded(sim.Particles.begin() + 41, sim.Particles.begin() + 101);
     for (int t = 0; t < 3; ++t)
-        SimulationStep(10.0, 10.0, 0.0, 40, 1024, 768);
-    EXPECT_EQ(std::memcmp(seeded.data(), Particles + 41, seeded.size() * sizeof(TParticle)), 0);
-    PrepareStep(10.0, 10.0, 0.0, 100, 1024, 768);
+        SimulationStep(sim, 10.0, 10.0, 0.0, 40, 1024, 768);
+    EXPECT_EQ(std::memcmp(seeded.data(), &sim.Particles[41], seeded.size() * sizeof(TParticle)), 0);
+    PrepareStep(sim, 10.0, 10.0, 0.0, 100, 1024, 768);
     for (int i = 41; i <= 100; ++i) {
-        EXPECT_EQ(Particles[i].X, seeded[i - 41].X);
-        EXPECT_EQ(Particles[i].Skip, 0);
+        EXPECT_EQ(sim.Particles[i].X, seeded[i - 41].X);
+        EXPECT_EQ(sim.Particles[i].Skip, 0);
     }
     for (int i = 1; i <= 100; ++i)
-        AdvanceParticle(i);
-    EXPECT_NE(Particles[41].X, seeded[0].X);
+        AdvanceParticle(sim, i);
+    EXPECT_NE(sim.Particles[41].X, seeded[0].X);
 }
 
 TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
@@ -235,13 +240,13 @@ TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
     } cases[] = {{0.0, -inf, 0.0}, {inf, 10.0, 0.0}, {10.0, nan, 0.0}, {10.0, 10.0, -inf},
                  {1e308, 1e308, -1e308}, {nan, nan, nan}};
     for (const Case& c : cases) {
-        RandomState = 0;
-        SeedParticles(300, 300, 300);
-        Place(2, Particles[1].X, Particles[1].Y);  // a pair on the same spot
+        sim.RandomState = 0;
+        SeedParticles(sim, 300, 300, 300);
+        Place(2, sim.Particles[1].X, sim.Particles[1].Y);  // a pair on the same spot
         for (int t = 0; t < 3; ++t)
-            SimulationStep(c.rfaktor, c.kfaktor, c.reibung, 500, 300, 300);
+            SimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, 500, 300, 300);
         for (int i = 1; i <= 500; ++i) {
-            const TParticle& p = Particles[i];
+            const TParticle& p = sim.Particles[i];
             ASSERT_TRUE(p.X >= 0 && p.X <= 300 && p.Y >= 0 && p.Y <= 300) << i;
             ASSERT_TRUE(std::isfinite(p.VX) && std::isfinite(p.VY)) << i;
             ASSERT_TRUE(p.Skip >= 0 && p.Skip <= 10) << i;
@@ -252,9 +257,9 @@ TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
 TEST_F(StepTest, NoActiveParticlesAdvanceNothing)
 {
     Place(1, 10.0, 10.0, 1.0, 1.0);
-    SimulationStep(10.0, 10.0, 0.0, 0, 300, 300);
-    SimulationStep(10.0, 10.0, 0.0, -3, 300, 300);
-    EXPECT_EQ(Particles[1].X, 10.0);
+    SimulationStep(sim, 10.0, 10.0, 0.0, 0, 300, 300);
+    SimulationStep(sim, 10.0, 10.0, 0.0, -3, 300, 300);
+    EXPECT_EQ(sim.Particles[1].X, 10.0);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
-// One frame of the particle cloud, drawn onto a surface: the main window's timer
-// handler calls DrawFrame for its back surface, the headless runner for an offscreen one.
+// One frame of a particle cloud, drawn onto a surface: the main window's frame thread
+// calls DrawFrame for its back surface, the headless runner draws onto an offscreen one.
 
 #include "platform/ui/DXImageList.h"
 #include "platform/ui/DXSurface.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
+#include "sim/Simulation.h"
 
 #include <cmath>
 #include <condition_variable>
@@ -30,16 +31,17 @@ struct TFrameValues {
 // Moves the canvas's pen to (x1, y1) and draws to (x2, y2).
 void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2);
 
-// The frame on Surface: white fill, PrepareStep with the values, grid lines when Gitter
-// is ticked, the "FPS: " text, then the fast step and every active particle drawn in
-// index order; the canvas is released before the dots and again at the end. Presenting
-// the surface is the caller's part.
-void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values);
+// The frame of the simulation on Surface: white fill, PrepareStep with the values, grid
+// lines when Gitter is ticked, the "FPS: " text, then the fast step and every active
+// particle drawn in index order; the canvas is released before the dots and again at the
+// end. Presenting the surface is the caller's part.
+void DrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+               const TFrameValues& Values);
 
 // DrawFrame on a thread of its own, one frame at a time. Start hands the thread a
-// surface and the values; from then until the frame is collected (Collect or Wait) the
-// surface and the simulation's state (the particles, the per-tick values, the grid)
-// are the thread's, and the caller touches none of them.
+// simulation, a surface and the values; from then until the frame is collected (Collect
+// or Wait) the surface and the simulation are the thread's, and the caller touches
+// neither.
 class TFrameThread {
 public:
     // Done runs on the frame's thread after each frame, once Collect can see it
@@ -51,8 +53,9 @@ public:
     TFrameThread(const TFrameThread&) = delete;
     TFrameThread& operator=(const TFrameThread&) = delete;
 
-    // Starts DrawFrame (Surface, ImageList, Values); false while a frame is still out.
-    bool Start(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values);
+    // Starts DrawFrame (Sim, Surface, ImageList, Values); false while a frame is still out.
+    bool Start(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+               const TFrameValues& Values);
     // A frame was started and is not yet collected.
     bool Busy() const { return FBusy; }
     // Collects the frame if it is finished: true then, and the surface and the
@@ -70,10 +73,11 @@ private:
     bool FBusy = false;
 
     // Everything below is shared with the frame's thread and read or written only
-    // under FLock: the mutex orders the hand-over of the surface and the simulation's
-    // state both ways (the starter's writes before the frame, the frame's after).
+    // under FLock: the mutex orders the hand-over of the surface and the simulation
+    // both ways (the starter's writes before the frame, the frame's after).
     std::mutex FLock;
     std::condition_variable FChanged;
+    TSimulation* FSim = nullptr;
     TDirectDrawSurface* FSurface = nullptr;
     const TDXImageList* FImages = nullptr;
     TFrameValues FValues;
@@ -88,16 +92,12 @@ private:
 // The layers under the particles: white fill, grid lines and the frame-rate text.
 void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate);
 
-// Particles 1..ActiveCount, each advanced by the plain step and drawn right after it
-// moved: the frame as written, which the tests hold the fast frame to.
-// W and H are the surface's size of this tick.
-void AdvanceAndDrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
-                             int32_t W, int32_t H);
-
-// Particles 1..ActiveCount drawn where they stand, without moving them. After a whole
-// step this gives the same pixels as AdvanceAndDrawParticles did during it, since a
-// particle's move changes no other particle.
-void DrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W, int32_t H);
+// The simulation's particles 1..ActiveCount drawn where they stand, without moving them.
+// After a whole step this gives the same pixels as drawing each particle right after its
+// move (the frame as written, tests/support/ReferenceFrame.h), since a particle's move
+// changes no other particle. W and H are the surface's size of this tick.
+void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                   int32_t W, int32_t H);
 
 // x rounded to a whole number, a half to the even neighbour, as the FPU's round-to-
 // nearest mode does. Below 2^52 adding and taking away 2^52 rounds just so, without

@@ -1,5 +1,6 @@
-#include "app/Frame.h"
+#include "frame/Frame.h"
 
+#include "sim/CellGrid.h"
 #include "sim/FastStep.h"
 #include "sim/Step.h"
 
@@ -14,10 +15,11 @@ void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2)
 
 namespace {
 
-// i * Size / 30, with i * Size formed as an integer, rounded a half to the even neighbour.
+// i * Size / GridCells, with i * Size formed as an integer, rounded a half to the even
+// neighbour: the i-th line between the simulation's cells.
 int GridLine(int32_t i, int32_t Size)
 {
-    return static_cast<int>(std::nearbyint(static_cast<double>(static_cast<int64_t>(i) * Size) / 30.0));
+    return static_cast<int>(std::nearbyint(static_cast<double>(static_cast<int64_t>(i) * Size) / GridCells));
 }
 
 void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate)
@@ -26,11 +28,11 @@ void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate
     TDirectDrawSurfaceCanvas& canvas = Surface.Canvas();
     canvas.Pen.Color = 0x808080;  // grey
     if (Gitter) {
-        for (int32_t i = 1; i <= 29; ++i) {
+        for (int32_t i = 1; i < GridCells; ++i) {
             const int x = GridLine(i, W);
             DrawLine(canvas, x, 0, x, H);
         }
-        for (int32_t i = 1; i <= 29; ++i) {
+        for (int32_t i = 1; i < GridCells; ++i) {
             const int y = GridLine(i, H);
             DrawLine(canvas, 0, y, W, y);
         }
@@ -49,36 +51,27 @@ void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t Frame
     DrawGridAndText(Surface, Gitter, FrameRate);
 }
 
-void DrawFrame(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values)
+void DrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+               const TFrameValues& Values)
 {
     const int32_t W = Surface.Width(), H = Surface.Height();
     Surface.Fill(0xFFFFFF);
-    PrepareStep(Values.rfaktor, Values.KFaktor, Values.Reibung, Values.Points, W, H);
+    PrepareStep(Sim, Values.rfaktor, Values.KFaktor, Values.Reibung, Values.Points, W, H);
     DrawGridAndText(Surface, Values.Gitter, Values.FrameRate);
     // The whole step first, then the dots in index order: the same pixels as drawing
     // each particle right after its move, since it does not move again in this tick.
-    AdvanceParticles(Values.StepThreads, Values.Step);
-    DrawParticles(Surface, ImageList, W, H);
+    AdvanceParticles(Sim, Values.StepThreads, Values.Step);
+    DrawParticles(Sim, Surface, ImageList, W, H);
     Surface.Canvas().Release();
 }
 
-void AdvanceAndDrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList,
-                             int32_t W, int32_t H)
+void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                   int32_t W, int32_t H)
 {
     const TPixelRows dest(Surface);
-    const int32_t n = ActiveCount;
-    for (int32_t i = 1; i <= n; ++i) {
-        AdvanceParticle(i);
-        DrawParticle(dest, ImageList, Particles[i], W, H);
-    }
-}
-
-void DrawParticles(TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W, int32_t H)
-{
-    const TPixelRows dest(Surface);
-    const int32_t n = ActiveCount;
+    const int32_t n = Sim.ActiveCount;
     for (int32_t i = 1; i <= n; ++i)
-        DrawParticle(dest, ImageList, Particles[i], W, H);
+        DrawParticle(dest, ImageList, Sim.Particles[i], W, H);
 }
 
 TFrameThread::TFrameThread(std::function<void()> Done) : FDone(std::move(Done)), FThread([this] { Run(); }) {}
@@ -94,13 +87,16 @@ TFrameThread::~TFrameThread()
     FThread.join();
 }
 
-bool TFrameThread::Start(TDirectDrawSurface& Surface, const TDXImageList& ImageList, const TFrameValues& Values)
+bool TFrameThread::Start(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                         const TFrameValues& Values)
 {
     if (FBusy)
         return false;
     {
-        // Under the lock: the values and the surface reach the thread with the flag.
+        // Under the lock: the values, the simulation and the surface reach the thread
+        // with the flag.
         std::lock_guard<std::mutex> lock(FLock);
+        FSim = &Sim;
         FSurface = &Surface;
         FImages = &ImageList;
         FValues = Values;
@@ -120,6 +116,7 @@ void TFrameThread::Run()
         FChanged.wait(lock, [this] { return FStarted || FQuit; });
         if (!FStarted)
             return;  // quit with no frame out
+        TSimulation& sim = *FSim;
         TDirectDrawSurface& surface = *FSurface;
         const TDXImageList& images = *FImages;
         const TFrameValues values = FValues;
@@ -127,7 +124,7 @@ void TFrameThread::Run()
         // Outside the lock: the caller may look in (Collect) while the frame is drawn.
         std::exception_ptr error;
         try {
-            DrawFrame(surface, images, values);
+            DrawFrame(sim, surface, images, values);
         } catch (...) {
             error = std::current_exception();
         }

@@ -1,8 +1,10 @@
 // The frame's pixels on an offscreen surface.
-#include "app/Frame.h"
+#include "frame/Frame.h"
+
+#include "ReferenceFrame.h"
 
 #include "sim/Particles.h"
-#include "sim/Step.h"
+#include "sim/Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +29,12 @@ struct DotTones {
 
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        LoadParticlePictures(images);
-        std::memcpy(saved.data(), Particles, sizeof(TParticle) * saved.size());
-    }
-    void TearDown() override { std::memcpy(Particles, saved.data(), sizeof(TParticle) * saved.size()); }
+    void SetUp() override { LoadParticlePictures(images); }
 
     // A particle at rest, so that a frame with no pull and no push leaves it in place.
-    static void Place(int32_t i, double x, double y, int32_t sprite)
+    void Place(int32_t i, double x, double y, int32_t sprite)
     {
-        Particles[i] = TParticle{x, y, 0.0, 0.0, sprite, 0, 0, -1, 0};
+        sim.Particles[i] = TParticle{x, y, 0.0, 0.0, sprite, 0, 0, -1, 0};
     }
     static TFrameValues Still(int32_t points, bool gitter = false)
     {
@@ -83,7 +80,7 @@ protected:
     }
 
     TDXImageList images;
-    std::vector<TParticle> saved = std::vector<TParticle>(8);
+    TSimulation sim;
 };
 
 TEST_F(FrameTest, GridLinesRoundHalfToEven)
@@ -98,7 +95,7 @@ TEST_F(FrameTest, GridLinesRoundHalfToEven)
     };
     for (const Case& c : cases) {
         TDirectDrawSurface s(c.w, c.h);
-        DrawFrame(s, images, Still(0, true));
+        DrawFrame(sim, s, images, Still(0, true));
         const int row = c.h - 3;  // below the text
         const std::vector<int> xs = ColumnsOf(s, row, Grey);
         ASSERT_EQ(xs.size(), 29u) << c.w;
@@ -113,7 +110,7 @@ TEST_F(FrameTest, GridLinesRoundHalfToEven)
     }
     // W = 1020: every line at a multiple of 34, the last at 986.
     TDirectDrawSurface s(1020, 300);
-    DrawFrame(s, images, Still(0, true));
+    DrawFrame(sim, s, images, Still(0, true));
     const std::vector<int> xs = ColumnsOf(s, 297, Grey);
     ASSERT_EQ(xs.size(), 29u);
     for (int k = 0; k < 29; ++k)
@@ -123,7 +120,7 @@ TEST_F(FrameTest, GridLinesRoundHalfToEven)
 TEST_F(FrameTest, NoGridWhenGitterUnticked)
 {
     TDirectDrawSurface s(300, 300);
-    DrawFrame(s, images, Still(0, false));
+    DrawFrame(sim, s, images, Still(0, false));
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x)
             ASSERT_NE(s.Pixel(x, y), Grey) << x << "," << y;
@@ -134,7 +131,7 @@ TEST_F(FrameTest, WithoutPointsOnlyBackgroundLinesAndText)
     for (const int32_t points : {0, -5}) {
         TDirectDrawSurface s(400, 300);
         Place(1, 100, 100, 1);
-        DrawFrame(s, images, Still(points, true));
+        DrawFrame(sim, s, images, Still(points, true));
         std::set<uint32_t> colours;
         for (int y = 0; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x)
@@ -148,9 +145,9 @@ TEST_F(FrameTest, FrameRateTextStandsTopLeftInGreen)
     TDirectDrawSurface a(300, 100), b(300, 100);
     TFrameValues v = Still(0);
     v.FrameRate = 17;
-    DrawFrame(a, images, v);
+    DrawFrame(sim, a, images, v);
     v.FrameRate = 1;
-    DrawFrame(b, images, v);
+    DrawFrame(sim, b, images, v);
     int greens = 0, differing = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 300; ++x) {
@@ -174,7 +171,7 @@ TEST_F(FrameTest, DotsStandAtRoundedPositions)
     for (const Case& c : cases) {
         TDirectDrawSurface s(200, 120);
         Place(1, c.x, c.y, 2);
-        DrawFrame(s, images, Still(1));
+        DrawFrame(sim, s, images, Still(1));
         ExpectDotAt(s, c.px, c.py, 2);
     }
 }
@@ -184,7 +181,7 @@ TEST_F(FrameTest, EachPictureHasItsTones)
     TDirectDrawSurface s(200, 100);
     for (int sprite = 0; sprite < 8; ++sprite)
         Place(sprite + 1, 10.0 + 20 * sprite, 50.0, sprite);
-    DrawFrame(s, images, Still(8));
+    DrawFrame(sim, s, images, Still(8));
     for (int sprite = 0; sprite < 8; ++sprite)
         ExpectDotAt(s, 10 + 20 * sprite, 50, sprite);
 }
@@ -197,8 +194,8 @@ TEST_F(FrameTest, ParticleOnRightOrBottomEdgeIsNotDrawn)
     for (const Case& c : cases) {
         TDirectDrawSurface s(200, 120);
         Place(1, c.x, c.y, 4);
-        DrawFrame(s, images, Still(1));
-        EXPECT_EQ(Particles[1].X, c.x);  // stepped in place
+        DrawFrame(sim, s, images, Still(1));
+        EXPECT_EQ(sim.Particles[1].X, c.x);  // stepped in place
         for (int y = 20; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x)
                 ASSERT_EQ(s.Pixel(x, y), White) << c.x << "," << c.y;
@@ -210,7 +207,7 @@ TEST_F(FrameTest, DotsAreClippedAtTheEdges)
     TDirectDrawSurface s(200, 120);
     Place(1, 199.4, 117.0, 4);  // drawn at 199: only its first column shows
     Place(2, 100.0, 118.0, 4);  // two rows show
-    DrawFrame(s, images, Still(2));
+    DrawFrame(sim, s, images, Still(2));
     EXPECT_EQ(s.Pixel(199, 117), White);        // transparent corner
     EXPECT_EQ(s.Pixel(199, 118), Tones[4].E);
     EXPECT_EQ(s.Pixel(199, 119), Tones[4].M);
@@ -224,7 +221,7 @@ TEST_F(FrameTest, HigherIndexCoversLowerAndTransparentCornersShowWhatLiesBelow)
     TDirectDrawSurface s(200, 120);
     Place(1, 50.0, 50.0, 1);
     Place(2, 51.0, 50.0, 4);
-    DrawFrame(s, images, Still(2));
+    DrawFrame(sim, s, images, Still(2));
     EXPECT_EQ(s.Pixel(52, 51), Tones[4].K);  // the later dot lies on top
     EXPECT_EQ(s.Pixel(51, 50), Tones[1].E);  // its transparent corner shows the first dot
     EXPECT_EQ(s.Pixel(50, 51), Tones[1].E);
@@ -236,11 +233,10 @@ TEST_F(FrameTest, HigherIndexCoversLowerAndTransparentCornersShowWhatLiesBelow)
 TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
 {
     const int32_t n = 2000;
-    std::vector<TParticle> before(Particles, Particles + MaxParticles + 1);
-    const uint32_t randomBefore = RandomState;
-
     for (const int32_t threads : {1, 2, 3}) {
-        SeedParticles(640, 480, 480);
+        TSimulation fast, plain;
+        SeedParticles(fast, 640, 480, 480);
+        SeedParticles(plain, 640, 480, 480);
         TFrameValues v;
         v.Points = n;
         v.Gitter = true;
@@ -248,16 +244,9 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
         v.Step.ParticlesPerThread = 1;
         TDirectDrawSurface a(640, 480), b(640, 480);
         for (int tick = 1; tick <= 5; ++tick) {
-            std::vector<TParticle> start(Particles, Particles + 1 + n);
-            DrawFrame(a, images, v);
-            std::vector<TParticle> fast(Particles, Particles + 1 + n);
-
-            std::copy(start.begin(), start.end(), Particles);
-            DrawFrameBackground(b, v.Gitter, v.FrameRate);
-            PrepareStep(v.rfaktor, v.KFaktor, v.Reibung, v.Points, 640, 480);
-            AdvanceAndDrawParticles(b, images, 640, 480);
-
-            ASSERT_EQ(0, std::memcmp(fast.data(), Particles, sizeof(TParticle) * fast.size()))
+            DrawFrame(fast, a, images, v);
+            ReferenceFrame(plain, b, images, v);
+            ASSERT_EQ(0, std::memcmp(fast.Particles.data(), plain.Particles.data(), sizeof(TParticle) * (n + 1)))
                 << "threads " << threads << ", tick " << tick;
             ASSERT_TRUE(a.Image() == b.Image()) << "threads " << threads << ", tick " << tick;
         }
@@ -267,8 +256,6 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
                 dots += a.Pixel(x, y) != White && a.Pixel(x, y) != Grey && a.Pixel(x, y) != Green;
         EXPECT_GT(dots, n);
     }
-    std::copy(before.begin(), before.end(), Particles);
-    RandomState = randomBefore;
 }
 
 TEST(SurfaceCanvas, LineLeavesOutItsEndPointAndClips)
