@@ -27,4 +27,4 @@ cmake --build build/tsan -j "$(nproc)" --target test_sim test_app
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}
 # The window's frame thread too: the tick is handed over and back under one mutex.
 (cd build/tsan && ctest --output-on-failure -j "$(nproc)" --timeout 900 \
-   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks|^WindowTicks")
+   -R "^Small/FastStepTest|^Scenarios/FastStepTest\\.EveryParticleEqualsThePlainStep/count_changes_between_ticks|^TwoClouds|^WindowTicks")
