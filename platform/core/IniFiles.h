@@ -24,7 +24,8 @@ class TMemIniFile {
 public:
     // Reads FileName (through symbolic links) when it exists; a file that exists but
     // cannot be read, and anything that is not a regular file (a folder, a device, a
-    // named pipe), raises EInOutError naming the file. Nothing here waits on a pipe.
+    // named pipe), raises EInOutError naming the file. Nothing here waits on a pipe. A
+    // file whose in-place save was cut short reads as its content before that save.
     explicit TMemIniFile(std::string FileName);
     virtual ~TMemIniFile() = default;
 
