@@ -212,9 +212,20 @@ TReplaceResult ReplaceFile(const std::string& name, const std::function<int(int 
     int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0777);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // No unnamed files here: a named one, locked at once so that no other save takes
-        // it for a left-over.
-        temporary = target + std::string(TempInfix) + std::string(TempLetters, 'X');
-        fd = mkostemp(temporary.data(), O_CLOEXEC);
+        // it for a left-over; should one have done so before the lock, a new one is made.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            temporary = target + std::string(TempInfix) + std::string(TempLetters, 'X');
+            fd = mkostemp(temporary.data(), O_CLOEXEC);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0)
+                break;
+            struct stat opened {}, named {};
+            if (fstat(fd, &opened) == 0 && stat(temporary.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+                opened.st_dev == named.st_dev)
+                break;
+            close(fd);
+            fd = -1;
+            errno = EEXIST;  // should every attempt end so
+        }
         if (fd < 0)
             temporary.clear();
     }
