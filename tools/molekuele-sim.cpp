@@ -287,64 +287,42 @@ std::string Shown(const std::string& name)
     return name == "-" ? std::string("standard output") : name;
 }
 
-// Writes a file whole or not at all: a regular file (or a new name) is written beside
-// the target and renamed over it once every byte is on the disk, so a failure leaves no
-// partial file under the name and an older file as it was. "-" (standard output) and a
-// device or pipe are streams and written in place. Returns "" or what went wrong.
+// Writes a file whole or not at all: a regular file (or a new name) is replaced through
+// ReplaceFile, so a failure leaves no partial file under the name and an older file as
+// it was. "-" (standard output) and a device or pipe are streams and written in place.
+// Returns "" or what went wrong.
 std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>& write)
 {
     const auto why = [&](int err) { return "cannot write " + Shown(name) + ": " + std::strerror(err); };
-    std::filesystem::path target(name);
+    // Writes to f, checked to the end; 0 or the error.
+    const auto writeTo = [&](FILE* f) {
+        errno = 0;
+        write(f);
+        return !std::ferror(f) && std::fflush(f) == 0 ? 0 : errno ? errno : EIO;
+    };
     struct stat st {};
     if (name == "-" || (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) {
         FILE* f = name == "-" ? stdout : std::fopen(name.c_str(), "wb");
         if (!f)
             return why(errno);
-        errno = 0;
-        write(f);
-        const bool ok = !std::ferror(f) && std::fflush(f) == 0;
-        const int err = errno ? errno : EIO;
-        if (f != stdout && std::fclose(f) != 0 && ok)
+        const int err = writeTo(f);
+        if (f != stdout && std::fclose(f) != 0 && err == 0)
             return why(errno);
-        return ok ? std::string() : why(err);
+        return err == 0 ? std::string() : why(err);
     }
-    // Writing through a link keeps the link and replaces what it points to.
-    std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-        const auto resolved = std::filesystem::canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    std::string temp = target.string() + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return why(errno);
-    // The new file gets the old one's permissions, or the usual ones for a new file.
-    fchmod(fd, ModeForReplacement(stat(target.c_str(), &st) == 0 ? &st : nullptr));
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        const int err = errno;
-        close(fd);
-        unlink(temp.c_str());
-        return why(err);
-    }
-    errno = 0;
-    write(f);
-    bool ok = !std::ferror(f) && std::fflush(f) == 0 && fsync(fd) == 0;
-    int err = errno ? errno : EIO;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        unlink(temp.c_str());
-        return why(err);
-    }
-    return {};
+    const TReplaceResult result = ReplaceFile(name, [&](int fd) {
+        const int copy = dup(fd);
+        FILE* f = copy >= 0 ? fdopen(copy, "wb") : nullptr;
+        if (!f) {
+            const int err = errno;
+            if (copy >= 0)
+                close(copy);
+            return err;
+        }
+        const int err = writeTo(f);
+        return std::fclose(f) != 0 && err == 0 ? errno : err;
+    });
+    return result.Error == 0 ? std::string() : why(result.Error);
 }
 
 // One line per particle: i X Y VX VY Sprite CellX CellY Next Skip, the doubles in

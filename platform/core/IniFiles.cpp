@@ -2,24 +2,16 @@
 
 #include "platform/core/CharRules.h"
 #include "platform/core/Errors.h"
-#include "platform/core/FileUtils.h"
 #include "platform/core/NumberReaders.h"
+#include "platform/core/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#define MOLEKUELE_POSIX_FILES 1
-#endif
+// The file is read here with POSIX calls alone; UpdateFile, which writes it, is in
+// IniFileSave.cpp.
 
 namespace {
 
@@ -43,14 +35,31 @@ std::string SystemMessage(int err)
     return std::strerror(err);
 }
 
-[[noreturn]] void Fail(const std::string& FileName, const std::string& What, const std::string& Reason)
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The marks of an in-place save (InPlaceSaveTail): comment lines.
+constexpr std::string_view SaveBegunMark = "\r\n;~ molekuele: Speichern begonnen, der alte Inhalt folgt ~\r\n";
+constexpr std::string_view CopyMarkStart = "\r\n;~ molekuele: alter Inhalt, ";
+constexpr std::string_view CopyMarkMiddle = " Bytes ab ";
+constexpr std::string_view CopyMarkEnd = " ~\r\n";
+
+// A whole decimal number, nothing else.
+bool ReadSize(std::string_view text, size_t& value)
+{
+    if (text.empty())
+        return false;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+void TMemIniFile::Fail(const std::string& FileName, const std::string& What, const std::string& Reason)
 {
     throw EInOutError("Datei " + FileName + " kann nicht " + What + " werden: " + Reason);
 }
 
-#ifdef MOLEKUELE_POSIX_FILES
-// Why a thing that is not a regular file cannot serve as the ini file.
-std::string NotAFile(mode_t Mode)
+std::string TMemIniFile::NotAFile(unsigned Mode)
 {
     if (S_ISDIR(Mode))
         return "ist ein Ordner, keine Datei";
@@ -61,72 +70,56 @@ std::string NotAFile(mode_t Mode)
     return "ist keine gewöhnliche Datei";
 }
 
-// The name a chain of symbolic links ends at, whether or not that file exists yet:
-// writing through a link keeps the link and replaces (or creates) what it points to.
-std::string FollowLinks(const std::string& Name)
+std::string TMemIniFile::InPlaceSaveTail(size_t FileSize, size_t NewSize, std::string_view Old)
 {
-    std::string name = Name;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return name;
-        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
-        const ssize_t n = readlink(name.c_str(), link.data(), link.size());
-        if (n < 0 || static_cast<size_t>(n) >= link.size())
-            return name;
-        link.resize(static_cast<size_t>(n));
-        if (link.empty())
-            return name;
-        if (link.front() != '/') {
-            const size_t slash = name.rfind('/');
-            if (slash != std::string::npos)
-                link = name.substr(0, slash + 1) + link;
-        }
-        name = link;
-    }
-    return name;  // a loop: the system's own error follows at open
+    std::string tail(SaveBegunMark);
+    const size_t copyAt = std::max(FileSize + tail.size(), NewSize);
+    tail.append(copyAt - FileSize - tail.size(), '\n');
+    tail.append(Old);
+    tail.append(CopyMarkStart).append(std::to_string(Old.size())).append(CopyMarkMiddle);
+    tail.append(std::to_string(copyAt)).append(CopyMarkEnd);
+    return tail;
 }
 
-// Writes all of Content to fd; false with errno set on failure.
-bool WriteAll(int fd, const std::string& Content)
+// The old content when Raw ends with a complete copy and the mark that says where it
+// stands (the front may be half new then); false otherwise.
+static bool CopyAtEnd(std::string_view Raw, std::string_view& Copy)
 {
-    size_t done = 0;
-    while (done < Content.size()) {
-        const ssize_t n = write(fd, Content.data() + done, Content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
+    const size_t mark = Raw.rfind(CopyMarkStart);
+    if (mark == std::string_view::npos || !Raw.ends_with(CopyMarkEnd))
+        return false;
+    const size_t from = mark + CopyMarkStart.size();
+    const std::string_view numbers = Raw.substr(from, Raw.size() - CopyMarkEnd.size() - from);
+    const size_t middle = numbers.find(CopyMarkMiddle);
+    size_t length = 0, at = 0;
+    if (middle == std::string_view::npos || !ReadSize(numbers.substr(0, middle), length) ||
+        !ReadSize(numbers.substr(middle + CopyMarkMiddle.size()), at) || at > mark || mark - at != length)
+        return false;
+    Copy = Raw.substr(at, length);
     return true;
 }
 
-// The careful editor's way when the folder takes no new file: the file keeps its
-// inode, owner and links; only its content is replaced.
-void WriteInPlace(const std::string& FileName, const std::string& Target, const std::string& Content)
+std::string_view TMemIniFile::SavedContent(std::string_view Raw)
 {
-    const int fd = open(Target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        Fail(FileName, "geschrieben", SystemMessage(err));
-    }
-    if (!WriteAll(fd, Content) || fsync(fd) != 0) {
-        const int err = errno;
-        close(fd);
-        Fail(FileName, "geschrieben", SystemMessage(err));
-    }
-    if (close(fd) != 0) {
-        const int err = errno;
-        Fail(FileName, "geschrieben", SystemMessage(err));
+    std::string_view copy;
+    for (;;) {
+        if (CopyAtEnd(Raw, copy))
+            return copy;
+        // Cut short while the copy was written: the front is still the old content.
+        const size_t begun = Raw.rfind(SaveBegunMark);
+        if (begun != std::string_view::npos) {
+            Raw = Raw.substr(0, begun);
+            continue;
+        }
+        // Cut short in the middle of the first mark, behind a file that itself ends in the
+        // copy of a save cut short before. (Behind any other file the part of the mark is
+        // an empty line or a comment, which reading skips.)
+        for (size_t k = std::min(Raw.size(), SaveBegunMark.size() - 1); k > 0; --k)
+            if (Raw.ends_with(SaveBegunMark.substr(0, k)) && CopyAtEnd(Raw.substr(0, Raw.size() - k), copy))
+                return copy;
+        return Raw;
     }
 }
-#endif
-
-constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
-
-}  // namespace
 
 size_t TMemIniFile::NameHash::operator()(const std::string& s) const
 {
@@ -148,59 +141,25 @@ TMemIniFile::TMemIniFile(std::string FileName) : FFileName(std::move(FileName))
 {
     if (FFileName.empty())
         return;
-#ifdef MOLEKUELE_POSIX_FILES
-    // The type is checked before the open and again on the open file: a folder, a device
-    // or a named pipe is refused, and the open itself never waits for a pipe's writer.
-    struct stat st {};
-    if (stat(FFileName.c_str(), &st) != 0) {
+    mode_t kind = 0;
+    const int fd = OpenRegularFile(FFileName, O_RDONLY, &kind);
+    if (fd < 0) {
         const int err = errno;
+        if (kind != 0)
+            Fail(FFileName, "geöffnet", NotAFile(kind));
         if (err == ENOENT || err == ENOTDIR)
             return;  // no file (a dangling link included): nothing to read
         Fail(FFileName, "geöffnet", SystemMessage(err));
     }
-    if (!S_ISREG(st.st_mode))
-        Fail(FFileName, "geöffnet", NotAFile(st.st_mode));
-    const int fd = open(FFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        Fail(FFileName, "geöffnet", SystemMessage(err));
-    }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno;
-        close(fd);
-        Fail(FFileName, "geöffnet", S_ISREG(st.st_mode) ? SystemMessage(err) : NotAFile(st.st_mode));
-    }
     std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            close(fd);
-            Fail(FFileName, "gelesen", SystemMessage(err));
-        }
-        if (n == 0)
-            break;
-        content.append(buffer, static_cast<size_t>(n));
-    }
+    const int err = ReadAll(fd, content);
     close(fd);
-#else
-    std::error_code ec;
-    if (!std::filesystem::exists(FFileName, ec))
-        return;
-    std::ifstream in(FFileName, std::ios::binary);
-    if (!in)
-        Fail(FFileName, "geöffnet", SystemMessage(errno));
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        Fail(FFileName, "gelesen", SystemMessage(errno));
-#endif
-    Parse(content);
+    if (err != 0)
+        Fail(FFileName, "gelesen", SystemMessage(err));
+    Parse(SavedContent(content));
 }
 
-void TMemIniFile::Parse(const std::string& Content)
+void TMemIniFile::Parse(std::string_view Content)
 {
     Section* current = nullptr;
     size_t pos = 0;
@@ -213,7 +172,7 @@ void TMemIniFile::Parse(const std::string& Content)
         size_t end = Content.find_first_of("\r\n", pos);
         if (end == std::string::npos)
             end = Content.size();
-        const std::string line = Content.substr(pos, end - pos);
+        const std::string line(Content.substr(pos, end - pos));
         pos = end + 1;
         if (end < Content.size() && Content[end] == '\r' && pos < Content.size() && Content[pos] == '\n')
             ++pos;
@@ -348,81 +307,4 @@ std::string TMemIniFile::Text() const
         out += "\r\n";
     }
     return out;
-}
-
-void TMemIniFile::UpdateFile() const
-{
-    namespace fs = std::filesystem;
-    const std::string content = Text();
-    const auto fail = [&](const std::string& what, int err) {
-        Fail(FFileName, what, SystemMessage(err));
-    };
-
-#ifdef MOLEKUELE_POSIX_FILES
-    const std::string target = FollowLinks(FFileName);
-    struct stat st {};
-    const bool exists = stat(target.c_str(), &st) == 0;
-    if (exists) {
-        if (!S_ISREG(st.st_mode))
-            Fail(FFileName, "geschrieben", NotAFile(st.st_mode));
-        // A rename would replace a write-protected file all the same; refuse it first.
-        if (FileIsReadOnly(target))
-            fail("geschrieben", EACCES);
-        if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            fail("geschrieben", errno);
-    }
-    std::string tmpl = target + ".XXXXXX";
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        const int err = errno;
-        if (exists && (err == EACCES || err == EPERM)) {
-            WriteInPlace(FFileName, target, content);
-            return;
-        }
-        fail("erstellt", err);
-    }
-    // The new file gets the old one's permissions, or the usual ones for a new file.
-    fchmod(fd, ModeForReplacement(exists ? &st : nullptr));
-    if (!WriteAll(fd, content)) {
-        const int err = errno;
-        close(fd);
-        unlink(tmpl.c_str());
-        fail("geschrieben", err);
-    }
-    if (fsync(fd) != 0 || close(fd) != 0) {
-        const int err = errno;
-        unlink(tmpl.c_str());
-        fail("geschrieben", err);
-    }
-    if (std::rename(tmpl.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        unlink(tmpl.c_str());
-        fail("geschrieben", err);
-    }
-#else
-    std::error_code ec;
-    fs::path target(FFileName);
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    const fs::path tmp = target.string() + ".tmp";
-    {
-        std::ofstream outFile(tmp, std::ios::binary | std::ios::trunc);
-        if (!outFile)
-            fail("erstellt", errno);
-        outFile.write(content.data(), static_cast<std::streamsize>(content.size()));
-        outFile.close();
-        if (!outFile) {
-            fs::remove(tmp, ec);
-            fail("geschrieben", errno);
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        fail("geschrieben", ec.value());
-    }
-#endif
 }

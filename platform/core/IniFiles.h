@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +24,8 @@ class TMemIniFile {
 public:
     // Reads FileName (through symbolic links) when it exists; a file that exists but
     // cannot be read, and anything that is not a regular file (a folder, a device, a
-    // named pipe), raises EInOutError naming the file. Nothing here waits on a pipe.
+    // named pipe), raises EInOutError naming the file. Nothing here waits on a pipe. A
+    // file whose in-place save was cut short reads as its content before that save.
     explicit TMemIniFile(std::string FileName);
     virtual ~TMemIniFile() = default;
 
@@ -54,11 +56,24 @@ public:
     // - A file that is not writable (no write bit at all counts as write-protected, for
     //   the super-user too, as FileIsReadOnly says) and anything that is not a regular
     //   file are refused before a byte is written.
-    // - The new content goes to a temporary file beside the old one and is renamed over
-    //   it only when complete, so a failed write leaves the old file as it was.
+    // - The new content goes to a new file beside the old one (ReplaceFile) and takes its
+    //   name only when complete, so a failed write leaves the old file as it was.
     // - When the folder allows no new file but the file itself is writable, the file is
-    //   written in place (truncated, written, flushed to disk) instead.
+    //   written in place instead: the room for a copy of its old content and for the new
+    //   one is taken first (a full disk changes nothing), the copy goes behind the old
+    //   content (InPlaceSaveTail) and to the disk, then the new content to the front, and
+    //   only then is the file cut to the new length. A save cut short in between leaves
+    //   the file longer, and reading it gives the old content (SavedContent).
     void UpdateFile() const;
+
+    // What a file's bytes stand for: Raw itself, or, when an in-place save was cut short,
+    // the content before that save.
+    static std::string_view SavedContent(std::string_view Raw);
+    // What an in-place save writes behind a file of FileSize bytes before it writes
+    // NewSize bytes of new content at the front: a mark that the save has begun, blank
+    // lines, the old content Old starting at or after NewSize, and a mark that says where
+    // it stands. Both marks are comment lines, which other readers skip.
+    static std::string InPlaceSaveTail(size_t FileSize, size_t NewSize, std::string_view Old);
 
     // Strict reading of an ini integer value as ReadInteger does it; false when the
     // text is not one.
@@ -85,7 +100,12 @@ private:
         NameIndex Keys;  // the first entry with a value under each key
     };
 
-    void Parse(const std::string& Content);
+    // The file-name part of an error: "Datei <name> kann nicht <What> werden: <Reason>".
+    [[noreturn]] static void Fail(const std::string& FileName, const std::string& What, const std::string& Reason);
+    // Why a thing of that type (stat's mode bits) cannot serve as the ini file.
+    static std::string NotAFile(unsigned Mode);
+
+    void Parse(std::string_view Content);
     Section& AddSection(const std::string& Name);
     static void AddEntry(Section& S, Entry E);
     const Section* FindSection(const std::string& Name) const;

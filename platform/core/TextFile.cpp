@@ -2,12 +2,10 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/FileUtils.h"
+#include "platform/core/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,29 +18,17 @@ std::string ErrorText(int err)
     return err != 0 ? std::string(std::strerror(err)) : std::string("unbekannter Fehler");
 }
 
-// Opens a regular file only. A folder (EISDIR), a device or a named pipe (EIO) is
-// refused before anything is read or written: opening a pipe would wait for a
-// writer, and a device such as /dev/zero never ends. Null with errno set on refusal.
-std::FILE* OpenRegularFile(const std::string& name, int flags, const char* mode)
+// Opens a regular file only (OpenRegularFile): a folder (EISDIR), a device or a named
+// pipe (EIO) is refused before anything is read or written, as opening a pipe would wait
+// for a writer and a device such as /dev/zero never ends. Null with errno set on refusal.
+std::FILE* OpenRegularStream(const std::string& name, int flags, const char* mode)
 {
-    // Without O_NONBLOCK the open of a named pipe itself waits.
-    const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = OpenRegularFile(name, flags);
     if (fd < 0)
         return nullptr;
-    struct stat info {};
-    int err = 0;
-    if (fstat(fd, &info) != 0)
-        err = errno;
-    else if (S_ISDIR(info.st_mode))
-        err = EISDIR;
-    else if (!S_ISREG(info.st_mode))
-        err = EIO;
-    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        err = errno;
-    std::FILE* handle = err == 0 ? fdopen(fd, mode) : nullptr;
+    std::FILE* handle = fdopen(fd, mode);
     if (!handle) {
-        if (err == 0)
-            err = errno;
+        const int err = errno;
         ::close(fd);
         errno = err;
     }
@@ -64,7 +50,7 @@ bool TTextFile::Open(const std::string& name, int flags, const char* mode, bool 
         return false;
     if (writing && FileIsReadOnly(name))
         return false;
-    std::FILE* handle = OpenRegularFile(name, flags, mode);
+    std::FILE* handle = OpenRegularStream(name, flags, mode);
     if (!handle)
         return false;
     FHandle = handle;
@@ -189,7 +175,7 @@ std::vector<std::string> ReadTextLines(const std::string& name)
 {
     std::vector<std::string> lines;
     errno = ENOENT;
-    std::FILE* handle = name.empty() ? nullptr : OpenRegularFile(name, O_RDONLY, "rb");
+    std::FILE* handle = name.empty() ? nullptr : OpenRegularStream(name, O_RDONLY, "rb");
     if (!handle)
         throw EInOutError("Datei \"" + name + "\" kann nicht geöffnet werden: " + ErrorText(errno));
     std::string line;

@@ -7,7 +7,8 @@
 # too. As an ordinary user (the super-user ignores file modes): a write-protected
 # punkte.ini stays as it was and the program ends with the write error; a writable one in
 # a read-only folder is still written; a program in a read-only folder keeps the file in
-# $XDG_CONFIG_HOME/molekuele/. Every wait has a time limit.
+# $XDG_CONFIG_HOME/molekuele/; a save killed at several moments leaves the old or the new
+# file whole and no temporary after the next save. Every wait has a time limit.
 set -euo pipefail
 
 program=${1:?usage: run.sh PROGRAM}
@@ -190,3 +191,57 @@ run_once key 0 "${as_user[@]}"
 [[ -e $ini ]] && fail "punkte.ini was written beside the program in a read-only folder"
 expect_file "$designed" "$user_home/cfg/molekuele/punkte.ini"
 echo "e2e: from a read-only folder, punkte.ini was written in place, or else in \$XDG_CONFIG_HOME/molekuele/"
+
+# Killed while it saves a large punkte.ini (SIGTERM, then SIGKILL at moments taken from
+# an unkilled run's end, whose save comes last), as an ordinary user: the file holds the
+# old content or the new one, byte for byte, and the next save leaves no temporary file
+# beside it. (tests/platform_core sweeps the moment of the kill finely, on the in-place
+# save too; this is the program itself.)
+# kill_while_saving DELAY [COMMAND PREFIX...]: starts the program, sends it SIGTERM and,
+# DELAY seconds later (unless "never"), SIGKILL; prints how long it ran after the SIGTERM.
+kill_while_saving() {
+  local delay=$1
+  shift
+  # Without timeout(1) in between (which passes SIGTERM on, but not SIGKILL), the last
+  # command of the prefix executes the program itself, so $! is its id.
+  "$@" "$exe" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  find_window 'Moleküle von Dr. Kelmor' >/dev/null || fail "no main window within 15 s"
+  find_window 'Parameter' >/dev/null || fail "no parameter window"
+  sleep 0.3
+  local start
+  start=$(date +%s.%N)
+  kill -s TERM "$app_pid" || fail "the program ended on its own"
+  if [[ $delay == never ]]; then
+    for _ in $(seq 600); do
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  else
+    sleep "$delay"
+  fi
+  kill -s KILL "$app_pid" 2>/dev/null || true
+  { wait "$app_pid"; } 2>/dev/null || true
+  app_pid=
+  awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f\n", b - a }'
+}
+dir="$work/killed"
+mkdir "$dir"
+cp "$program" "$dir/"
+exe="$dir/$name"
+ini="$dir/punkte.ini"
+large=$(for s in $(seq 400); do printf '[Abschnitt%d]\r\n' "$s"; for k in $(seq 100); do printf 'Schluessel%d=Wert-%d-%d\r\n' "$k" "$s" "$k"; done; printf '\r\n'; done)
+printf '%s' "$large" >"$ini"
+[[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$dir"
+whole=$(kill_while_saving never "${as_user[@]}")
+saved=$(cat "$ini"; echo x)
+for part in 0.5 0.8 0.95; do
+  delay=$(awk -v w="$whole" -v p="$part" 'BEGIN { printf "%.3f\n", w * p }')
+  printf '%s' "$large" >"$ini"
+  kill_while_saving "$delay" "${as_user[@]}" >/dev/null
+  got=$(cat "$ini"; echo x)
+  [[ $got == "$saved" || $got == "${large}x" ]] || fail "a save killed after $delay s left neither content whole"
+done
+run_once TERM 0 "${as_user[@]}"
+[[ $(ls -A "$dir") == "$(printf '%s\npunkte.ini' "$name")" ]] || fail "left beside the program: $(ls -A "$dir")"
+echo "e2e: saves killed at several moments left the old or the new punkte.ini whole, the next save no temporary"

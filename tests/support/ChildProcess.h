@@ -52,6 +52,15 @@ inline gid_t ChildGid(ChildUser User)
     return User == ChildUser::Unprivileged && geteuid() == 0 ? UnprivilegedGid : getegid();
 }
 
+// In a forked child: becomes the user the child is to run as; false when that fails.
+inline bool BecomeChildUser(ChildUser User)
+{
+    if (User != ChildUser::Unprivileged || geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setresgid(UnprivilegedGid, UnprivilegedGid, UnprivilegedGid) == 0 &&
+           setresuid(UnprivilegedUid, UnprivilegedUid, UnprivilegedUid) == 0;
+}
+
 inline std::string RunInChild(const std::function<std::string()>& Fn,
                               ChildUser User = ChildUser::Same, int TimeoutSeconds = 20)
 {
@@ -65,9 +74,7 @@ inline std::string RunInChild(const std::function<std::string()>& Fn,
     if (pid == 0) {
         close(fds[0]);
         std::string result;
-        if (User == ChildUser::Unprivileged && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setresgid(UnprivilegedGid, UnprivilegedGid, UnprivilegedGid) != 0 ||
-             setresuid(UnprivilegedUid, UnprivilegedUid, UnprivilegedUid) != 0))
+        if (!BecomeChildUser(User))
             result = "cannot drop privileges";
         if (result.empty()) {
             try {

@@ -12,6 +12,7 @@
 #   --fsize BLOCKS    no file grows beyond BLOCKS blocks (ulimit -f), so writes fail as
 #                     on a full disk, with EFBIG
 #   --keeps FILE      FILE exists before the run and still holds its old line after
+#   --touch FILE      FILE exists, empty, before the run (may be given more than once)
 #   --before "ARGS"   runs the runner with ARGS first (word-split), which must succeed
 #   --lists DIR "NAMES"  afterwards DIR holds exactly NAMES (sorted, space-separated)
 #   --empty DIR       afterwards DIR holds nothing
@@ -22,7 +23,7 @@
 set -u
 work=$1 program=$2
 shift 2
-status= error= quiet= says= stdout= fsize= keeps= before= tty=
+status= error= quiet= says= stdout= fsize= keeps= before= tty= touch=
 lists= same=
 while [ $# -gt 0 ]; do
   case $1 in
@@ -33,6 +34,8 @@ while [ $# -gt 0 ]; do
     --stdout) stdout=$2; shift 2 ;;
     --fsize) fsize=$2; shift 2 ;;
     --keeps) keeps=$2; shift 2 ;;
+    --touch) touch="$touch$2
+"; shift 2 ;;
     --before) before=$2; shift 2 ;;
     --lists) lists="$lists$2|$3
 "; shift 3 ;;
@@ -70,6 +73,7 @@ if [ -n "$before" ]; then
   rm -f before.out
 fi
 [ -z "$keeps" ] || echo "older content" >"$keeps"
+printf %s "$touch" | while IFS= read -r name; do : >"$name"; done
 
 # Standard error goes through a pipe, which a file-size limit does not touch.
 {
