@@ -2,9 +2,9 @@
 
 #include "controls/Myedit.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/ListControls.h"
-#include "platform/ui/StdControls.h"
-#include "platform/ui/StdCtrls.h"
 
 #include "platform/core/Errors.h"
 

@@ -2,7 +2,7 @@
 // Controls that hold lists of texts: the memo (a multi-line edit), the list box, the
 // combo boxes and the list view with check boxes and sub-items.
 
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Edits.h"
 
 #include <QComboBox>
 #include <QListWidget>

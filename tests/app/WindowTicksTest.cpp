@@ -7,7 +7,7 @@
 #include "app/Unit2.h"
 
 #include "controls/Myedit.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Step.h"

@@ -1,6 +1,6 @@
-#include "platform/ui/ListControls.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
+#include "platform/ui/ListControls.h"
 #include "platform/ui/TextCoding.h"
 
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Edits.h"
 
 #include "platform/ui/ExceptionHandler.h"
 
