@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-// A multi-line edit; its text is its lines joined by line breaks.
+// A multi-line edit; its text is its lines joined by line feeds. A text set from code
+// comes back as it was set while nobody edits it.
 class TCustomMemo : public QPlainTextEdit, public TCustomEdit {
 public:
     explicit TCustomMemo(TComponent* AOwner);
@@ -32,6 +33,13 @@ protected:
 
 private:
     std::vector<std::string> SplitLines() const;
+
+    // The document knows one line break only: a carriage return, CR LF and U+2029 each
+    // end a block, which reads back as a line feed. So the bytes last set are given back
+    // until anything else changes the document; from then on its text is.
+    std::string FSetText;
+    bool FHoldsSetText = false;
+    bool FSetting = false;
 };
 
 class TMemo : public TCustomMemo {
