@@ -71,8 +71,9 @@ void TCustomMemo::SetText(const std::string& Value)
 
 std::vector<std::string> TCustomMemo::SplitLines() const
 {
+    // The lines are the document's blocks, whatever line break parted them.
     std::vector<std::string> lines;
-    const std::string text = Text();
+    const std::string text = FShownText.Read(DocumentText(*document()));
     if (text.empty())
         return lines;
     size_t pos = 0;

@@ -22,7 +22,7 @@ public:
     std::string Text() const override;
     void SetText(const std::string& Value) override;
 
-    // The lines; an empty memo has none.
+    // The lines, as the memo shows them (parted by any line break); an empty memo has none.
     int LinesCount() const;
     std::string Line(int Index) const;  // ERangeError outside 0..LinesCount-1
     void LinesClear();

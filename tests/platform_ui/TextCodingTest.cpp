@@ -27,6 +27,13 @@ std::string Hex(const std::string& Bytes)
     return text;
 }
 
+// A break that ends a line in a memo: CR, LF or, in UTF-8, U+2029.
+bool HasLineBreak(const std::string& Bytes)
+{
+    return Bytes.find_first_of("\r\n") != std::string::npos ||
+           (CodingOf(Bytes) == TTextCoding::Utf8 && Bytes.find("\xE2\x80\xA9") != std::string::npos);
+}
+
 // Hex for a short text, its length and its last bytes for a long one.
 std::string Describe(const std::string& Bytes)
 {
@@ -147,6 +154,7 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
     struct Access {
         const char* control;
         std::function<std::string(TComponent* Owner, const std::string& Bytes)> roundTrip;
+        bool holdsLineBreaks = true;  // a memo's line holds none
     };
     const std::vector<Access> controls = {
         {"TEdit", [](TComponent* o, const std::string& b) { auto* c = new TEdit(o); c->SetText(b); return c->Text(); }},
@@ -154,11 +162,8 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
         {"TMemo lines", [](TComponent* o, const std::string& b) {
              auto* c = new TMemo(o);
              c->LinesAdd(b);
-             std::string lines = c->Line(0);
-             for (int i = 1; i < c->LinesCount(); ++i)
-                 lines += '\n' + c->Line(i);
-             return lines;
-         }},
+             return c->LinesCount() == 1 ? c->Line(0) : "not one line";
+         }, false},
         {"TLabel", [](TComponent* o, const std::string& b) { auto* c = new TLabel(o); c->SetCaption(b); return c->Caption(); }},
         {"TButton", [](TComponent* o, const std::string& b) { auto* c = new TButton(o); c->SetCaption(b); return c->Caption(); }},
         {"TCheckBox", [](TComponent* o, const std::string& b) { auto* c = new TCheckBox(o); c->SetCaption(b); return c->Caption(); }},
@@ -196,6 +201,8 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
     TForm owner(nullptr);
     for (const Access& a : controls)
         for (const std::string& bytes : texts) {
+            if (!a.holdsLineBreaks && HasLineBreak(bytes))
+                continue;
             const std::string back = a.roundTrip(&owner, bytes);
             if (back != bytes)
                 ADD_FAILURE() << a.control << ": " << Describe(bytes) << "came back as " << Describe(back);
@@ -215,8 +222,9 @@ TEST(TextCoding, AMemoKeepsItsLineBreaksUntilItsTextIsEdited)
     memo.SetText(text);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(memo.Text(), text);
-    EXPECT_EQ(memo.LinesCount(), 2);
-    EXPECT_EQ(memo.Line(0), "a\rb\xE2\x80\xA9" "c\r");
+    // Its lines are those it shows.
+    EXPECT_EQ(memo.LinesCount(), 4);
+    EXPECT_EQ(memo.Line(3), "d\xC3\xA4");
 
     memo.moveCursor(QTextCursor::End);
     memo.insertPlainText("!");  // as typing does
