@@ -5,7 +5,8 @@
 # /proc every 30 s. Ends the program by SIGTERM at the end.
 #   memory-run.sh PROGRAM [SECONDS (3600)] [POINTS (20000)] [LOG (memory.log)]
 # The log has one line per sample: seconds since start, VmRSS in kB, the typing steps
-# so far. Run it at low priority beside other work: nice -n 19 bench/memory-run.sh ...
+# so far; LOG.out keeps what the program wrote (a sanitizer's report at its end).
+# Run it at low priority beside other work: nice -n 19 bench/memory-run.sh ...
 set -euo pipefail
 
 program=${1:?usage: memory-run.sh PROGRAM [SECONDS] [POINTS] [LOG]}
@@ -29,7 +30,7 @@ mkdir "$work/app"
 cp "$program" "$work/app/"
 exe="$work/app/$(basename "$program")"
 printf '[Form2]\r\nPoints=%s\r\nGitter=1\r\n' "$points" >"$work/app/punkte.ini"
-"$exe" >"$work/app.log" 2>&1 &
+"$exe" >"$log.out" 2>&1 &
 app_pid=$!
 
 param=
