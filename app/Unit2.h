@@ -4,7 +4,7 @@
 
 #include "controls/Myedit.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 
 class TForm2 : public TForm {
 public:

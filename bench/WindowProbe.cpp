@@ -13,7 +13,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "controls/Myedit.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

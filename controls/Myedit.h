@@ -8,7 +8,7 @@
 #include "calib/kalibr.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Edits.h"
 
 #include <cstdint>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 
 #include <QApplication>
 

@@ -1,10 +1,15 @@
+// The form state store and where the program keeps its ini file. Tiniobj saves the
+// values of a form's controls into an in-memory ini file, each control by its kind
+// (the table Kinds below) under keys formed from its name, and loads them back.
+// ProgramDir and IniFilePath decide whether punkte.ini stands beside the program or in
+// the user's configuration folder; ForceFileFolder creates the folder it goes in.
 #include "store/Default.h"
 
 #include "controls/Myedit.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/ListControls.h"
-#include "platform/ui/StdControls.h"
-#include "platform/ui/StdCtrls.h"
 
 #include "platform/core/Errors.h"
 
@@ -44,7 +49,6 @@ std::string ListEdit(const std::string& N, int i) { return N + Num(i); }        
 // into the section S under the name N and come back.
 struct TKind {
     bool (*Takes)(TComponent* C);
-    bool MemoOrListView;  // stored only while the store keeps memos and list views
     void (*Save)(TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C);
     void (*Load)(const TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C);
 };
@@ -148,10 +152,10 @@ using ListBoxTexts =
 // stored components of its own.
 const TKind Kinds[] = {
     // Memo: N.count, N.line<i>.
-    {Is<TCustomMemo>, true, MemoTexts::Save, MemoTexts::Load},
+    {Is<TCustomMemo>, MemoTexts::Save, MemoTexts::Load},
     // List view: N.itemcount, per item N.i<i>, N.checked<i> and, when it has sub-items,
     // N.subitemcount<i> and N.i<i>.s<j>.
-    {Is<TListView>, true,
+    {Is<TListView>,
      [](TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
          auto* lv = dynamic_cast<TListView*>(C);
          const int n = lv->ItemsCount();
@@ -180,13 +184,13 @@ const TKind Kinds[] = {
          }
      }},
     // List box: N.count, N.item<i>.
-    {Is<TListBox>, false, ListBoxTexts::Save, ListBoxTexts::Load},
+    {Is<TListBox>, ListBoxTexts::Save, ListBoxTexts::Load},
     // Edit lists: N<i>, one text per item.
-    {Is<TRealSpinEditList>, false, SaveEditList<TRealSpinEditList>, LoadEditList<TRealSpinEditList>},
-    {Is<TRealEditList>, false, SaveEditList<TRealEditList>, LoadEditList<TRealEditList>},
-    {Is<TEditList>, false, SaveEditList<TEditList>, LoadEditList<TEditList>},
+    {Is<TRealSpinEditList>, SaveEditList<TRealSpinEditList>, LoadEditList<TRealSpinEditList>},
+    {Is<TRealEditList>, SaveEditList<TRealEditList>, LoadEditList<TRealEditList>},
+    {Is<TEditList>, SaveEditList<TEditList>, LoadEditList<TEditList>},
     // Edit: N, its text. A real edit then shows the value in its own fixed form.
-    {Is<TCustomEdit>, false,
+    {Is<TCustomEdit>,
      [](TMemIniFile& Ini, const std::string& S, const std::string& N, TComponent* C) {
          Ini.WriteString(S, N, dynamic_cast<TCustomEdit*>(C)->Text());
      },
@@ -198,14 +202,14 @@ const TKind Kinds[] = {
      }},
     // Combo boxes: N, the text; loading selects the item showing it, and a plain combo
     // box takes the text even when no item shows it.
-    {Is<TCustomComboBox>, false, SaveComboBox, LoadComboBox},
+    {Is<TCustomComboBox>, SaveComboBox, LoadComboBox},
     // Scroll bar: N, the position.
-    {Is<TScrollBar>, false, TPositionValue::Save, TPositionValue::Load},
+    {Is<TScrollBar>, TPositionValue::Save, TPositionValue::Load},
     // Radio button, check box: N, checked as 1 or 0.
-    {Is<TRadioButton>, false, TCheckedValue<TRadioButton>::Save, TCheckedValue<TRadioButton>::Load},
-    {Is<TCheckBox>, false, TCheckedValue<TCheckBox>::Save, TCheckedValue<TCheckBox>::Load},
+    {Is<TRadioButton>, TCheckedValue<TRadioButton>::Save, TCheckedValue<TRadioButton>::Load},
+    {Is<TCheckBox>, TCheckedValue<TCheckBox>::Save, TCheckedValue<TCheckBox>::Load},
     // Other controls keep nothing, and neither do the controls they hold.
-    {Is<TCustomControl>, false, Nothing, NothingBack},
+    {Is<TCustomControl>, Nothing, NothingBack},
 };
 
 const TKind* KindOf(TComponent* C)
@@ -218,7 +222,7 @@ const TKind* KindOf(TComponent* C)
 
 }  // namespace
 
-Tiniobj::Tiniobj(const std::string& FileName) : TMemIniFile(FileName), FStoreMemosAndListViews(true) {}
+Tiniobj::Tiniobj(const std::string& FileName) : TMemIniFile(FileName) {}
 
 void Tiniobj::SaveForm(TComponent* Root)
 {
@@ -240,8 +244,6 @@ void Tiniobj::WalkComponents(TComponent* Owner, bool Save)
     for (int k = 0; k < Owner->ComponentCount(); ++k) {
         TComponent* C = Owner->Components(k);
         if (const TKind* kind = KindOf(C)) {
-            if (kind->MemoOrListView && !FStoreMemosAndListViews)
-                continue;
             if (Save)
                 kind->Save(*this, S, C->Name(), C);
             else

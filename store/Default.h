@@ -1,6 +1,7 @@
 #pragma once
 // The form state store: an ini file in memory that saves the values of a form's
-// controls under keys formed from their names, and restores them.
+// controls under keys formed from their names, and restores them; and where the
+// program keeps that file (punkte.ini).
 
 #include "platform/core/IniFiles.h"
 
@@ -21,8 +22,6 @@ public:
 
 private:
     void WalkComponents(TComponent* Owner, bool Save);
-
-    bool FStoreMemosAndListViews;
 };
 
 // The directory of the running program's file, with its trailing separator.

@@ -30,6 +30,12 @@ constexpr bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// "A".."Z" and "a".."z".
+constexpr bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // 0..15 for "0".."9", "a".."f", "A".."F"; -1 for any other byte.
 constexpr int HexDigitValue(char c)
 {

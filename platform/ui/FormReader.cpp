@@ -4,9 +4,9 @@
 #include "platform/core/SysUtils.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TextCoding.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -79,8 +79,8 @@ private:
         }
     }
 
-    static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-    static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+    static bool IsNameStart(char c) { return CharRules::IsLetter(c) || c == '_'; }
+    static bool IsNameChar(char c) { return CharRules::IsLetter(c) || CharRules::IsDigit(c) || c == '_'; }
 
     // A name; with Dotted, parts joined by "." (Font.Height).
     std::string ReadName(bool Dotted = false)
@@ -330,20 +330,6 @@ private:
                 Fail("ungültige Zahl " + text);
         } else if (!valid) {
             Fail("ungültige Zahl " + text);
-        }
-    }
-
-    static void AppendUtf8(std::string& Out, unsigned Code)
-    {
-        if (Code < 0x80) {
-            Out += static_cast<char>(Code);
-        } else if (Code < 0x800) {
-            Out += static_cast<char>(0xC0 | (Code >> 6));
-            Out += static_cast<char>(0x80 | (Code & 0x3F));
-        } else {
-            Out += static_cast<char>(0xE0 | (Code >> 12));
-            Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (Code & 0x3F));
         }
     }
 

@@ -34,7 +34,12 @@ constexpr int SubItemCountRole = Qt::UserRole + 1;
 TCustomMemo::TCustomMemo(TComponent* AOwner) : QPlainTextEdit(nullptr), TCustomEdit(AOwner, this)
 {
     setGeometry(0, 0, 185, 89);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { Guarded([this] { Change(); }); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        // Any change but SetText's own (typed, pasted, undone) lets the document speak.
+        if (!FSetting)
+            FHoldsSetText = false;
+        Guarded([this] { Change(); });
+    });
 }
 
 TCustomMemo::~TCustomMemo()
@@ -44,20 +49,31 @@ TCustomMemo::~TCustomMemo()
 
 std::string TCustomMemo::Text() const
 {
+    if (FHoldsSetText)
+        return FSetText;
     return FShownText.Read(DocumentText(*document()));
 }
 
 void TCustomMemo::SetText(const std::string& Value)
 {
+    if (Value == Text())
+        return;
     const QString value = FShownText.Show(Value);
-    if (value != DocumentText(*document()))
+    // Held before the document changes, so that OnChange reads the new bytes.
+    FSetText = Value;
+    FHoldsSetText = true;
+    if (value != DocumentText(*document())) {
+        FSetting = true;
         setPlainText(value);
+        FSetting = false;
+    }
 }
 
 std::vector<std::string> TCustomMemo::SplitLines() const
 {
+    // The lines are the document's blocks, whatever line break parted them.
     std::vector<std::string> lines;
-    const std::string text = Text();
+    const std::string text = FShownText.Read(DocumentText(*document()));
     if (text.empty())
         return lines;
     size_t pos = 0;
@@ -184,6 +200,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    LiftLengthLimit(*lineEdit());
 }
 
 void TComboBox::SetText(const std::string& Value)

@@ -2,7 +2,7 @@
 // Controls that hold lists of texts: the memo (a multi-line edit), the list box, the
 // combo boxes and the list view with check boxes and sub-items.
 
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Edits.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-// A multi-line edit; its text is its lines joined by line breaks.
+// A multi-line edit; its text is its lines joined by line feeds. A text set from code
+// comes back as it was set while nobody edits it.
 class TCustomMemo : public QPlainTextEdit, public TCustomEdit {
 public:
     explicit TCustomMemo(TComponent* AOwner);
@@ -21,7 +22,7 @@ public:
     std::string Text() const override;
     void SetText(const std::string& Value) override;
 
-    // The lines; an empty memo has none.
+    // The lines, as the memo shows them (parted by any line break); an empty memo has none.
     int LinesCount() const;
     std::string Line(int Index) const;  // ERangeError outside 0..LinesCount-1
     void LinesClear();
@@ -32,6 +33,13 @@ protected:
 
 private:
     std::vector<std::string> SplitLines() const;
+
+    // The document knows one line break only: a carriage return, CR LF and U+2029 each
+    // end a block, which reads back as a line feed. So the bytes last set are given back
+    // until anything else changes the document; from then on its text is.
+    std::string FSetText;
+    bool FHoldsSetText = false;
+    bool FSetting = false;
 };
 
 class TMemo : public TCustomMemo {

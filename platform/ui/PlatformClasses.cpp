@@ -5,11 +5,11 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/ListControls.h"
-#include "platform/ui/StdControls.h"
-#include "platform/ui/StdCtrls.h"
 
 namespace {
 

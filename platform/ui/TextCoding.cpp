@@ -68,6 +68,19 @@ char32_t DecodeSequence(std::string_view Bytes, std::size_t i, std::size_t lengt
     return c;
 }
 
+// The Windows-1252 byte of c, or -1 when it has none.
+int Byte1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (std::size_t k = 0; k < High1252.size(); ++k)
+        if (High1252[k] == c)
+            return static_cast<int>(0x80 + k);
+    return -1;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& Out, char32_t c)
 {
     if (c < 0x80) {
@@ -86,19 +99,6 @@ void AppendUtf8(std::string& Out, char32_t c)
         Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
-
-// The Windows-1252 byte of c, or -1 when it has none.
-int Byte1252(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    for (std::size_t k = 0; k < High1252.size(); ++k)
-        if (High1252[k] == c)
-            return static_cast<int>(0x80 + k);
-    return -1;
-}
-
-}  // namespace
 
 TTextCoding CodingOf(std::string_view Bytes)
 {

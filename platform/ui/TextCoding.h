@@ -41,6 +41,10 @@ QString ToQString(std::string_view Bytes);
 // file name it chose). A lone surrogate becomes U+FFFD.
 std::string FromQString(const QString& Text, TTextCoding Coding = TTextCoding::Utf8);
 
+// Appends the UTF-8 bytes of the code point c (a surrogate too, in the three bytes of
+// its pattern).
+void AppendUtf8(std::string& Out, char32_t c);
+
 // The text of a plain-text document as it stands: its blocks (lines) joined by
 // line feeds, with no-break spaces and line separators (U+2028) kept, which
 // QTextDocument::toPlainText would turn into blanks and line breaks.

@@ -4,7 +4,7 @@
 // (tests/app/CMakeLists.txt, offscreen-144dpi.json).
 #include "ProgramWindows.h"
 
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 
 #include <QApplication>
 #include <QFontMetrics>

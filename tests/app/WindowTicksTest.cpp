@@ -9,7 +9,7 @@
 #include "frame/Frame.h"
 
 #include "controls/Myedit.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"

@@ -8,7 +8,7 @@
 
 #include "controls/Myedit.h"
 #include "platform/ui/FormStyles.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 

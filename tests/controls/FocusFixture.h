@@ -3,9 +3,9 @@
 // from the edit under test as a user would; errors reaching the application's handler
 // are collected instead of shown.
 
+#include "platform/ui/Edits.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 

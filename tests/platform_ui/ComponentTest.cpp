@@ -1,8 +1,8 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Classes.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What an edit shows of a text wider than itself: its start whenever the user is not
 // editing it, so that "-100.0000" does not read as "100.0000".
+#include "platform/ui/Edits.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/core/Errors.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/PlatformClasses.h"
-#include "platform/ui/StdControls.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/ListControls.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
+#include "platform/ui/ListControls.h"
 #include "platform/ui/TextCoding.h"
 
 #include <QTextDocument>
@@ -24,6 +24,30 @@ std::string Hex(const std::string& Bytes)
         text += digits[b & 15];
         text += ' ';
     }
+    return text;
+}
+
+// A break that ends a line in a memo: CR, LF or, in UTF-8, U+2029.
+bool HasLineBreak(const std::string& Bytes)
+{
+    return Bytes.find_first_of("\r\n") != std::string::npos ||
+           (CodingOf(Bytes) == TTextCoding::Utf8 && Bytes.find("\xE2\x80\xA9") != std::string::npos);
+}
+
+// Hex for a short text, its length and its last bytes for a long one.
+std::string Describe(const std::string& Bytes)
+{
+    if (Bytes.size() <= 64)
+        return Hex(Bytes);
+    return std::to_string(Bytes.size()) + " bytes ending " + Hex(Bytes.substr(Bytes.size() - 8));
+}
+
+// Length bytes of printable ASCII: words of 99 letters and a blank.
+std::string LongText(std::size_t Length)
+{
+    std::string text;
+    for (std::size_t i = 0; i < Length; ++i)
+        text += i % 100 == 99 ? ' ' : static_cast<char>('a' + i % 26);
     return text;
 }
 
@@ -130,6 +154,7 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
     struct Access {
         const char* control;
         std::function<std::string(TComponent* Owner, const std::string& Bytes)> roundTrip;
+        bool holdsLineBreaks = true;  // a memo's line holds none
     };
     const std::vector<Access> controls = {
         {"TEdit", [](TComponent* o, const std::string& b) { auto* c = new TEdit(o); c->SetText(b); return c->Text(); }},
@@ -137,8 +162,8 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
         {"TMemo lines", [](TComponent* o, const std::string& b) {
              auto* c = new TMemo(o);
              c->LinesAdd(b);
-             return c->Line(0);
-         }},
+             return c->LinesCount() == 1 ? c->Line(0) : "not one line";
+         }, false},
         {"TLabel", [](TComponent* o, const std::string& b) { auto* c = new TLabel(o); c->SetCaption(b); return c->Caption(); }},
         {"TButton", [](TComponent* o, const std::string& b) { auto* c = new TButton(o); c->SetCaption(b); return c->Caption(); }},
         {"TCheckBox", [](TComponent* o, const std::string& b) { auto* c = new TCheckBox(o); c->SetCaption(b); return c->Caption(); }},
@@ -168,11 +193,48 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
     const std::string texts[] = {
         "plain", " \xB5m", "2.0 \xC2\xB5m", "K\xE4lte \xB0" "C", "\x80\x81\x8D\x8F\x90\x9D\x9F", "\xF0\x9F\x98\x80",
         "a\xC2\xA0" "b", "a\xA0" "b", "\xED\xA0\x80",
+        // Line breaks of every kind, in both codings.
+        "a\rb", "a\r\nb", "a\n\rb", "\r", "a\xE2\x80\xA9" "b", "a\xE2\x80\xA8" "b", "K\xE4lte\r1",
+        // Longer than any default length limit of a control, with its end to tell.
+        LongText(40000) + "end", LongText(70000) + "\xB5",
     };
     TForm owner(nullptr);
     for (const Access& a : controls)
-        for (const std::string& bytes : texts)
-            EXPECT_EQ(a.roundTrip(&owner, bytes), bytes) << a.control << ": " << Hex(bytes);
+        for (const std::string& bytes : texts) {
+            if (!a.holdsLineBreaks && HasLineBreak(bytes))
+                continue;
+            const std::string back = a.roundTrip(&owner, bytes);
+            if (back != bytes)
+                ADD_FAILURE() << a.control << ": " << Describe(bytes) << "came back as " << Describe(back);
+        }
+}
+
+// A memo's document knows only one line break: a carriage return, CR LF and U+2029
+// all end a block, and a block ends in a line feed when read. Until its text is
+// edited the memo gives back the bytes it was given; after that, what it shows.
+TEST(TextCoding, AMemoKeepsItsLineBreaksUntilItsTextIsEdited)
+{
+    TMemo memo(nullptr);
+    int changes = 0;
+    memo.OnChange = [&](TObject*) { ++changes; };
+    const std::string text = "a\rb\xE2\x80\xA9" "c\r\nd\xC3\xA4";
+    memo.SetText(text);
+    memo.SetText(text);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(memo.Text(), text);
+    // Its lines are those it shows.
+    EXPECT_EQ(memo.LinesCount(), 4);
+    EXPECT_EQ(memo.Line(3), "d\xC3\xA4");
+
+    memo.moveCursor(QTextCursor::End);
+    memo.insertPlainText("!");  // as typing does
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(memo.Text(), "a\nb\nc\nd\xC3\xA4!");
+
+    // Setting it again keeps the new bytes once more.
+    memo.SetText(text);
+    EXPECT_EQ(memo.Text(), text);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(TextCoding, AnEditShowsLatin1AndReadsTypingBackInIt)

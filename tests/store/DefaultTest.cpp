@@ -3,8 +3,8 @@
 #include "store/Default.h"
 
 #include "controls/Myedit.h"
+#include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/ListControls.h"
-#include "platform/ui/StdControls.h"
 
 #include "TempFolder.h"
 

@@ -36,6 +36,10 @@ protected:
 
 // An edit without the focus shows the start of its text: after the text is set from
 // code and when the focus leaves it. While it has the focus it is a plain line edit.
+// QLineEdit keeps only the first 32767 characters of a text by default; our edits
+// hold any length, as a text must come back whole.
+void LiftLengthLimit(QLineEdit& Edit);
+
 class TEdit : public QLineEdit, public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner);

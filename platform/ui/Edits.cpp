@@ -1,8 +1,15 @@
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Edits.h"
 
 #include "platform/ui/ExceptionHandler.h"
 
 #include <QFocusEvent>
+
+#include <limits>
+
+void LiftLengthLimit(QLineEdit& Edit)
+{
+    Edit.setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TCustomEdit::SetName(const std::string& NewName)
 {
@@ -27,6 +34,7 @@ void TCustomEdit::Change()
 TEdit::TEdit(TComponent* AOwner) : QLineEdit(nullptr), TCustomEdit(AOwner, this)
 {
     setGeometry(0, 0, 121, 21);
+    LiftLengthLimit(*this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         // A text set while the user is elsewhere shows from its first character.
         if (!hasFocus())

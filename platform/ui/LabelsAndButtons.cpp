@@ -1,4 +1,4 @@
-#include "platform/ui/StdControls.h"
+#include "platform/ui/LabelsAndButtons.h"
 
 #include "platform/ui/ExceptionHandler.h"
 
