@@ -64,6 +64,9 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // Once mapped, with the frame known: makes the frame cover the screen and seeds the
+    // cloud for the client area that leaves. Ticks wait for it (FFitToScreen).
+    void FitToScreen();
     // Collects the tick through Collect (waiting or not) and ends it if it was done.
     void EndTick(bool Wait);
 
