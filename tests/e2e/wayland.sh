@@ -168,32 +168,34 @@ kwin_stack() {
   kwin_run "$name" "
 const list = workspace.clientList().slice();
 list.sort(function (a, b) { return a.stackingOrder - b.stackingOrder; });
-const lines = list.map(function (c) {
+list.forEach(function (c) {
     const g = c.frameGeometry;
-    return [c.caption, g.x, g.y, g.width, g.height, c === workspace.activeClient ? 1 : 0].join('\t');
+    print('STACK $token ' + [c.caption, g.x, g.y, g.width, g.height, c === workspace.activeClient ? 1 : 0].join('\t'));
 });
-print('STACK $token ' + JSON.stringify(lines));"
-  wait_for 5 grep -aq "^js: STACK $token " "$work/compositor.log" || fail "KWin's script printed no stacking order"
+print('STACK $token END');"
+  wait_for 5 grep -aq "^js: STACK $token END" "$work/compositor.log" || fail "KWin's script printed no stacking order"
   kwin_call org.kde.kwin.Scripting.unloadScript "string:$name" || true
-  grep -a "^js: STACK $token " "$work/compositor.log" | head -n1 | sed "s/^js: STACK $token //" |
-    python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)))'
+  grep -a "^js: STACK $token " "$work/compositor.log" | grep -av "^js: STACK $token END" | sed "s/^js: STACK $token //"
 }
 
-# kwin_window TITLE FIELD: a field of that window in KWin's stacking (2 x, 3 y, 4 width,
-# 5 height, 6 active, 0 the place from the bottom); empty when it is not there.
+# kwin_window TITLE FIELD [ORDER]: a field of that window in KWin's stacking order (or in
+# ORDER, one that kwin_stack gave): 2 x, 3 y, 4 width, 5 height, 6 active (1), 0 its place
+# from the bottom; empty when it is not there.
 kwin_window() {
-  kwin_stack | awk -F'\t' -v t="$1" -v f="$2" '$1 == t { print (f == 0 ? NR : $f); exit }'
+  local order=${3-$(kwin_stack)}
+  awk -F'\t' -v t="$1" -v f="$2" '$1 == t { print (f == 0 ? NR : $f); exit }' <<<"$order"
 }
 kwin_has() { [[ -n $(kwin_window "$1" 0) ]]; }
 kwin_both_shown() { kwin_has "$main_title" && kwin_has "$param_title"; }
 kwin_main_active() { [[ $(kwin_window "$main_title" 6) == 1 ]]; }
 
-# kwin_expect_above WHEN: the parameter window is above the main window in KWin's order.
+# kwin_expect_above WHEN [ORDER]: the parameter window is above the main window in KWin's
+# stacking order.
 kwin_expect_above() {
   local order main param
-  order=$(kwin_stack)
-  main=$(awk -F'\t' -v t="$main_title" '$1 == t { print NR; exit }' <<<"$order")
-  param=$(awk -F'\t' -v t="$param_title" '$1 == t { print NR; exit }' <<<"$order")
+  order=${2-$(kwin_stack)}
+  main=$(kwin_window "$main_title" 0 "$order")
+  param=$(kwin_window "$param_title" 0 "$order")
   if [[ -z $main || -z $param ]]; then
     fault "$1: not both windows in KWin's stacking order: $(cut -f1 <<<"$order" | paste -sd, -)"
   elif ((param < main)); then
@@ -201,10 +203,10 @@ kwin_expect_above() {
   fi
 }
 
-# A point of the main window away from the parameter window.
+# click_point ORDER: a point of the main window away from the parameter window.
 click_point() {
   local x
-  x=$(kwin_window "$param_title" 2)
+  x=$(kwin_window "$param_title" 2 "$1")
   if ((${x:-0} > screen_w / 2)); then echo "40 $((screen_h / 2))"; else echo "$((screen_w - 40)) $((screen_h / 2))"; fi
 }
 
@@ -212,14 +214,13 @@ click_point() {
 kwin_session() {
   local platform=$1
   wait_for 20 kwin_both_shown || fail "the program showed not both windows within 20 s"
-  kwin_expect_above "at start"
-  local w h
-  w=$(kwin_window "$main_title" 4) h=$(kwin_window "$main_title" 5)
+  local order w h point
+  order=$(kwin_stack)
+  kwin_expect_above "at start" "$order"
+  w=$(kwin_window "$main_title" 4 "$order") h=$(kwin_window "$main_title" 5 "$order")
   [[ "$w x $h" == "$screen_w x $screen_h" ]] ||
     fault "the main window's frame is ${w}x${h}, not the screen's ${screen_w}x${screen_h}"
-
-  local point
-  point=$(click_point)
+  point=$(click_point "$order")
   # shellcheck disable=SC2086
   "$work/fake_input" move $point click || fail "the fake-input client failed"
   wait_for 10 kwin_main_active || fault "a click did not make the main window active"
