@@ -111,6 +111,7 @@ void TForm1::FormCreate(TObject*)
     SetHeight(area.height());
     SetWidth(area.width());
     FFitToScreen = true;
+    FSeedState = RandomState;
     SeedParticles(ClientWidth(), ClientHeight(), area.height());
     BackColor = ColorOf(palette().color(QPalette::Window));
     SetTop(0);
@@ -247,13 +248,15 @@ void TForm1::FitToScreen()
     if (frame.isNull())
         return;  // no frame (no window manager): the window is the screen already
     // The frame covers the screen; the client area is what it leaves. No tick has run
-    // yet, so the cloud is seeded for the sizes the window now has.
+    // yet, so the cloud is seeded for the sizes the window now has, from the generator
+    // state of the first seeding: the cloud is the one a single seeding gives.
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int clientWidth = area.width() - frame.left() - frame.right();
     const int clientHeight = area.height() - frame.top() - frame.bottom();
     resize(clientWidth, clientHeight);
     move(area.topLeft());  // a window's position is that of its frame
+    RandomState = FSeedState;
     SeedParticles(clientWidth, clientHeight, area.height());
 }
 

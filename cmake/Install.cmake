@@ -26,7 +26,7 @@ set(MOLEKUELE_MAINTAINER "molekuele developers <molekuele-developers@users.norep
     CACHE STRING "The Debian package's maintainer, as Name <address>")
 
 # The AppStream metadata, which software centres list the program by.
-set(MOLEKUELE_APPSTREAM_ID io.github.molekuele.Molekuele)
+set(MOLEKUELE_APPSTREAM_ID io.github.molekuele.molekuele)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/molekuele.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${MOLEKUELE_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MOLEKUELE_APPSTREAM_ID}.metainfo.xml
@@ -89,5 +89,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MOLEKUELE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin: without it a Wayland desktop runs the program through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

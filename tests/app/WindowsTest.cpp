@@ -134,6 +134,24 @@ TEST_F(WindowsTest, MainWindowCoversTheScreenAndShowsParameterWindowOnce)
     EXPECT_TRUE(Form2->isVisible());
 }
 
+TEST_F(WindowsTest, FrameCoversTheScreenAndTheCloudIsSeededForTheClientAreaLeft)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Form1->Show();  // no tick yet: the event loop has not run
+    const QRect frame = Form1->frameGeometry();
+    ASSERT_GT(frame.height(), Form1->height()) << "the offscreen platform gives windows a frame";
+    EXPECT_EQ(frame, screen);
+    // The cloud is seeded for the client area the frame leaves and the window's outer
+    // height: every particle within the margin of a ninth of that height.
+    const int margin = screen.height() / 9;
+    int outside = 0;
+    for (int i = 1; i <= MaxParticles; ++i)
+        if (Particles[i].X < margin || Particles[i].X >= Form1->ClientWidth() - margin ||
+            Particles[i].Y < margin || Particles[i].Y >= Form1->ClientHeight() - margin)
+            ++outside;
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(WindowsTest, TypedCharacterClosesMainWindowOtherKeysDoNot)
 {
     Form1->Show();
@@ -152,11 +170,11 @@ TEST_F(WindowsTest, FrameReadsTheParameterWindowAtEveryTick)
 {
     // Before the surface is initialised a tick does nothing.
     const TParticle before = Particles[1];
-    const TParticle eighth = Particles[8];
     Form1->DXTimerTimer(Form1->DXTimer, 0);
     EXPECT_EQ(Particles[1].X, before.X);
 
     Form1->Show();
+    const TParticle eighth = Particles[8];  // seeded once the frame is known
     ASSERT_TRUE(Form1->DXw->CanDraw());
     EXPECT_EQ(Form1->DXw->SurfaceWidth(), Form1->ClientWidth());
     Form2->Points->SetText("7");

@@ -78,7 +78,7 @@ done
 for doc in copyright changelog.gz; do
   [[ -f /usr/share/doc/molekuele/$doc ]] || fail "no /usr/share/doc/molekuele/$doc"
 done
-metainfo=/usr/share/metainfo/io.github.molekuele.Molekuele.metainfo.xml
+metainfo=/usr/share/metainfo/io.github.molekuele.molekuele.metainfo.xml
 [[ -f $metainfo ]] || fail "no AppStream metadata at $metainfo"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "$metainfo is not valid AppStream metadata"; }
