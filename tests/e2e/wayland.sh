@@ -4,7 +4,8 @@
 #   wayland.sh PROGRAM
 # KWin (--virtual): the parameter window is above the main window at start, after a click
 # into the main window, and after it was closed and brought back by a double click; the
-# main window's frame is the size of the screen; a typed key ends the program, which
+# main window's frame is the size of the screen; "Ende" shows its box "Wirklich beenden?"
+# above the main window, and Escape answers it; a typed key ends the program, which
 # leaves punkte.ini. KWin prints its own stacking order through a KWin script; pointer and
 # keys go in through KWin's fake-input protocol (a small client built here).
 # Weston (headless): the parameter window's view is above the main window's in Weston's
@@ -21,6 +22,7 @@ bash "$here/../../scripts/deps.sh" wayland
 
 main_title='Moleküle von Dr. Kelmor'
 param_title='Parameter'
+confirm_title='Bestätigung'
 screen_w=1280 screen_h=800
 export LANG=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
@@ -242,6 +244,31 @@ workspace.clientList().forEach(function (c) { if (c.caption === '$param_title') 
     "$work/fake_input" move $point click || fail "the fake-input client failed"
     wait_for 10 kwin_main_active || fault "a click did not make the main window active"
     kwin_expect_above "after one more click into the main window"
+
+    # "Ende" asks "Wirklich beenden?" in a box above the main window; Escape answers No.
+    # The button's place in the parameter window, as laid out (235 x 283 at 120 dpi,
+    # "Ende" at 124, 164, 101 x 32), scaled to the window's width; a title bar on top.
+    local x y w h ende
+    order=$(kwin_stack)
+    read -r x y w h < <(awk -F'\t' -v t="$param_title" '$1 == t { print $2, $3, $4, $5; exit }' <<<"$order")
+    ende=$(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" \
+      'BEGIN { s = w / 235; printf "%d %d", x + 174.5 * s, y + (h - 283 * s) + 180 * s }')
+    # shellcheck disable=SC2086
+    "$work/fake_input" move $ende click || fail "the fake-input client failed"
+    if wait_for 10 kwin_has "$confirm_title"; then
+      order=$(kwin_stack)
+      if (($(kwin_window "$confirm_title" 0 "$order") < $(kwin_window "$main_title" 0 "$order"))); then
+        fault "the box \"Wirklich beenden?\" is below the main window in KWin's stacking order (bottom first: $(cut -f1 <<<"$order" | paste -sd, -))"
+      fi
+      "$work/fake_input" key 1 || fail "the fake-input client failed"
+      wait_for 10 eval '! kwin_has "$confirm_title"' || fail "Escape did not close the box \"Wirklich beenden?\""
+      kill -0 "$app_pid" 2>/dev/null || fail "the program ended although the box was answered No"
+    else
+      fault "a click on \"Ende\" at $ende showed no box \"Wirklich beenden?\""
+    fi
+    # The key below goes to the main window.
+    "$work/fake_input" move $point click || fail "the fake-input client failed"
+    wait_for 10 kwin_main_active || fault "a click did not make the main window active"
   fi
 
   # A typed key ends the program, which stores punkte.ini.
@@ -305,4 +332,4 @@ if ((errors > 0)); then
   show_logs
   exit 1
 fi
-echo "wayland: the parameter window stays above the main window on KWin (start, click, close and double click) and Weston (start), and under Xwayland; the frame covers the screen; a key and SIGTERM end the program with punkte.ini"
+echo "wayland: the parameter window stays above the main window on KWin (start, click, close and double click) and Weston (start), and under Xwayland; the box of \"Ende\" above it too; the frame covers the screen; a key and SIGTERM end the program with punkte.ini"
