@@ -6,6 +6,7 @@
 #include "app/Unit2.h"
 #include "frame/Frame.h"
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/FormOwner.h"
 #include "sim/Particles.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <cerrno>
 #include <exception>
@@ -108,10 +110,11 @@ void TForm1::FormCreate(TObject*)
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     // The outer size is to match the screen; the frame is known only once the window
-    // is shown, so the first show takes it off again (FFitToScreen).
+    // system has mapped the window, which then takes it off again (FitToScreen).
     SetHeight(area.height());
     SetWidth(area.width());
     FFitToScreen = true;
+    FSeedState = Simulation.RandomState;
     SeedParticles(Simulation, ClientWidth(), ClientHeight(), area.height());
     BackColor = ColorOf(palette().color(QPalette::Window));
     SetTop(0);
@@ -152,7 +155,7 @@ void TForm1::DXTimerTimer(TObject*, int)
 {
     // The timer is held while a tick runs; a call from elsewhere waits its turn.
     FinishTick();
-    if (FClosed || !DXw->CanDraw())
+    if (FClosed || FFitToScreen || !DXw->CanDraw())
         return;
     // The values of this tick, read here once: a later change reaches the next tick.
     TFrameValues values = TickValues(*Form2);
@@ -231,14 +234,28 @@ void TForm1::paintEvent(QPaintEvent*)
 void TForm1::showEvent(QShowEvent* Event)
 {
     FClosed = false;
-    if (FFitToScreen) {
-        FFitToScreen = false;
-        const QRect frame = frameGeometry(), inner = geometry();
-        const int extraW = frame.width() - inner.width(), extraH = frame.height() - inner.height();
-        if (extraW > 0 || extraH > 0)
-            SetBounds(0, 0, width() - extraW, height() - extraH);
-    }
+    if (FFitToScreen)
+        WhenMapped(this, this, [this] { FitToScreen(); });
     TForm::showEvent(Event);
+}
+
+void TForm1::FitToScreen()
+{
+    FFitToScreen = false;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return;  // no frame (no window manager): the window is the screen already
+    // The frame covers the screen; the client area is what it leaves. No tick has run
+    // yet, so the cloud is seeded for the sizes the window now has, from the generator
+    // state of the first seeding: the cloud is the one a single seeding gives.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int clientWidth = area.width() - frame.left() - frame.right();
+    const int clientHeight = area.height() - frame.top() - frame.bottom();
+    resize(clientWidth, clientHeight);
+    move(area.topLeft());  // a window's position is that of its frame
+    Simulation.RandomState = FSeedState;
+    SeedParticles(Simulation, clientWidth, clientHeight, area.height());
 }
 
 void TForm1::closeEvent(QCloseEvent* Event)

@@ -69,6 +69,10 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // Once mapped, with the frame known: makes the frame cover the screen and seeds the
+    // cloud for the client area that leaves. Ticks wait for it (FFitToScreen).
+    void FitToScreen();
+    uint32_t FSeedState = 0;  // the generator's state before the cloud was seeded
     // Collects the tick through Collect (waiting or not) and ends it if it was done.
     void EndTick(bool Wait);
 

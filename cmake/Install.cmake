@@ -1,8 +1,10 @@
 # Installing the program like a desktop program, and the Debian package made from it.
 #   cmake --install build/release --prefix /some/where
 #   cd build/release && cpack -G DEB
-# installs (or packs) bin/molekuele, bin/molekuele-sim, the desktop entry, the icon in
-# the hicolor theme and the runner's manual page.
+# installs (or packs) bin/molekuele, bin/molekuele-sim, the desktop entry, the AppStream
+# metadata, the icon in the hicolor theme, both manual pages, and the copyright file and
+# changelog in share/doc/molekuele.
+#   -DMOLEKUELE_MAINTAINER="Name <address>"  names the package's maintainer.
 
 include(GNUInstallDirs)
 
@@ -18,6 +20,17 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/molekuele.desktop.in
                ${PROJECT_BINARY_DIR}/packaging/molekuele.desktop @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/molekuele.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+set(MOLEKUELE_VERSION 1.0.0)
+set(MOLEKUELE_MAINTAINER "molekuele developers <molekuele-developers@users.noreply.example.org>"
+    CACHE STRING "The Debian package's maintainer, as Name <address>")
+
+# The AppStream metadata, which software centres list the program by.
+set(MOLEKUELE_APPSTREAM_ID io.github.molekuele.molekuele)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/molekuele.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${MOLEKUELE_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${MOLEKUELE_APPSTREAM_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon, drawn from the particle pictures at build time.
 add_executable(molekuele-icon ${PROJECT_SOURCE_DIR}/packaging/MakeIcon.cpp)
@@ -40,32 +53,43 @@ foreach(size ${MOLEKUELE_ICON_SIZES})
 endforeach()
 install(FILES ${icon_dir}/molekuele.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The runner's manual page, compressed as Debian keeps them.
+# The manual pages and the changelog, compressed as Debian keeps them.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz
-                   COMMAND ${GZIP_PROGRAM} -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/molekuele-sim.1
-                           > ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz
-                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/molekuele-sim.1
-                   COMMENT "Compressing the runner's manual page")
-add_custom_target(molekuele_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+set(compressed)
+foreach(source ${PROJECT_SOURCE_DIR}/packaging/molekuele.1 ${PROJECT_SOURCE_DIR}/packaging/molekuele-sim.1
+               ${PROJECT_BINARY_DIR}/packaging/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${name}.gz
+                     COMMAND ${GZIP_PROGRAM} -9 -n -c ${source} > ${PROJECT_BINARY_DIR}/packaging/${name}.gz
+                     DEPENDS ${source}
+                     COMMENT "Compressing ${name}")
+  list(APPEND compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+endforeach()
+add_custom_target(molekuele_manual ALL DEPENDS ${compressed})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/molekuele.1.gz ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/molekuele)
 
 # The Debian package: what it depends on is read off the installed programs by
 # dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME molekuele)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${MOLEKUELE_VERSION})
 set(CPACK_PACKAGE_VENDOR "molekuele")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "particle cloud simulation with a live parameter window")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A cloud of up to 200 000 particles that push one another apart, fall towards the\n"
-    "centre, lose speed to friction and bounce off the edges, drawn live and steered\n"
-    "from a small parameter window. Includes molekuele-sim, which runs the same cloud\n"
-    "without a window.")
+    "A cloud of up to 200 000 particles that push one another apart, fall\n"
+    "towards the centre, lose speed to friction and bounce off the edges, drawn\n"
+    "live and steered from a small parameter window. Includes molekuele-sim,\n"
+    "which runs the same cloud without a window.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "molekuele developers <molekuele@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MOLEKUELE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin: without it a Wayland desktop runs the program through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,6 +6,10 @@
 #   scripts/deps.sh arm64      and the cross compiler, qemu and arm64 libraries
 #   scripts/deps.sh pictures   and the tools that make the README's pictures (webp,
 #                              ImageMagick), which neither the tests nor the program need
+#   scripts/deps.sh wayland    and the headless Wayland compositors (weston, KWin with
+#                              Xwayland), Qt's Wayland plugin and what the Wayland check
+#                              builds its input helper with (tests/e2e/wayland.sh)
+#   scripts/deps.sh package    and Debian's package checker (tests/e2e/package.sh)
 set -euo pipefail
 
 packages=(
@@ -13,19 +17,24 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libhwy-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
-  desktop-file-utils dpkg-dev
+  desktop-file-utils appstream dpkg-dev
 )
-want_fuzz=false want_arm64=false want_pictures=false
+want_fuzz=false want_arm64=false want_pictures=false want_wayland=false want_package=false
 for group in "$@"; do
   case $group in
     fuzz) want_fuzz=true ;;
     arm64) want_arm64=true ;;
     pictures) want_pictures=true ;;
-    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures)" >&2; exit 2 ;;
+    wayland) want_wayland=true ;;
+    package) want_package=true ;;
+    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures, wayland, package)" >&2; exit 2 ;;
   esac
 done
 $want_fuzz && packages+=(clang libclang-rt-14-dev)
 $want_pictures && packages+=(webp imagemagick)
+$want_wayland && packages+=(weston kwin-wayland xwayland qt6-wayland dbus-daemon dbus-bin
+                            libwayland-dev libwayland-bin plasma-wayland-protocols gcc)
+$want_package && packages+=(lintian)
 
 # The arm64 check (scripts/arm64.sh) on an x86-64 machine: the cross compiler, the user-mode
 # emulator and Debian's arm64 builds of the libraries the simulation and its tests link.

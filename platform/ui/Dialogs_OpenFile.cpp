@@ -1,7 +1,7 @@
 #include "platform/ui/Dialogs_OpenFile.h"
 #include "platform/ui/TextCoding.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/FormOwner.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -30,8 +30,9 @@ QStringList OpenDialogNameFilters(const std::string& Filter)
 
 bool TOpenDialog::Execute()
 {
-    auto* ownerControl = dynamic_cast<TControl*>(Owner());
-    QFileDialog dialog(ownerControl ? ownerControl->Widget() : nullptr);
+    // A child window of the main window, so that it shows above it on every window system.
+    WaitForMainWindowMapped();
+    QFileDialog dialog(DialogOwner());
     // The same dialog on every platform, also without a desktop behind it.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,4 +1,5 @@
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/FormOwner.h"
 #include "platform/ui/TextCoding.h"
 
 #include "platform/core/Errors.h"
@@ -48,8 +49,10 @@ void ShowExceptionMessage(const std::string& Message)
         return;
     }
     QPointer<QWidget> active = QApplication::activeWindow();
+    // A child window of the main window, so that it shows above it on every window system.
+    WaitForMainWindowMapped();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    ToQString(Message), QMessageBox::Ok, active);
+                    ToQString(Message), QMessageBox::Ok, DialogOwner());
     box.exec();
     // The box took the activation; give it back so the focus lands where it was.
     if (active) {

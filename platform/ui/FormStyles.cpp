@@ -1,6 +1,7 @@
 #include "platform/ui/FormStyles.h"
 
 #include "platform/ui/DXSurface.h"
+#include "platform/ui/FormOwner.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,9 +23,12 @@ void ApplyFlags(QWidget* Form, Qt::WindowFlags Flags)
 {
     const bool visible = Form->isVisible();
     Form->setWindowFlags(Flags);
-    // Changing the flags hides a window; it comes back as it was.
-    if (visible)
+    // Changing the flags hides a window and makes it a new one; it comes back as it
+    // was, still belonging to the main window.
+    if (visible) {
+        BelongToMainWindow(Form);
         Form->show();
+    }
 }
 
 // Keeps stay-on-top windows above the others where no window manager does it: whenever

@@ -1,6 +1,7 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/FormOwner.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,22 +9,46 @@
 TForm::TForm(TComponent* AOwner) : QWidget(nullptr), TControl(AOwner, this)
 {
     TControl::SetVisible(false);
+    RegisterMainWindow(this);
 }
 
 TForm::~TForm()
 {
+    UnregisterMainWindow(this);
     DestroyComponents();
 }
 
 void TForm::SetVisible(bool Value)
 {
-    TControl::SetVisible(Value);
-    QWidget::setVisible(Value);
+    ShowOrHide(Value, false);
 }
 
 void TForm::Show()
 {
-    SetVisible(true);
+    ShowOrHide(true, true);
+}
+
+void TForm::ShowOrHide(bool Value, bool Activate)
+{
+    TControl::SetVisible(Value);
+    if (!Value || MainWindow() == this) {
+        QWidget::setVisible(Value);
+        if (Value && Activate)
+            RaiseAndActivate();
+        return;
+    }
+    WhenMainWindowMapped(this, [this, Activate] {
+        if (!Visible())
+            return;  // hidden again while it waited
+        BelongToMainWindow(this);
+        QWidget::setVisible(true);
+        if (Activate)
+            RaiseAndActivate();
+    });
+}
+
+void TForm::RaiseAndActivate()
+{
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
     activateWindow();

@@ -2,6 +2,10 @@
 // Forms: top-level windows that own the components placed on them. A form built from
 // a form description registers its event handlers by name first (AddHandler), then
 // reads the description (FormReader.h).
+//
+// The first form created is the application's main form. Every other form belongs to
+// its window (FormOwner.h): it is shown only once the main window is mapped, as a child
+// window of it, so that window systems without stacking requests keep it above.
 
 #include "platform/ui/Controls.h"
 
@@ -24,6 +28,8 @@ public:
     void SetClientHeight(int Value) { resize(width(), Value); }
 
     void SetVisible(bool Value) override;
+    // Shows the form, raised and active (a form other than the main form once the main
+    // window is mapped).
     void Show();
     void Hide();
     // Asks OnClose what to do (hide by default) and does it.
@@ -37,4 +43,8 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void ShowOrHide(bool Value, bool Activate);
+    void RaiseAndActivate();
 };

@@ -1,4 +1,5 @@
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/FormOwner.h"
 #include "platform/ui/TextCoding.h"
 
 #include <QApplication>
@@ -147,6 +148,8 @@ QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType,
 
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, const std::vector<TMsgDlgBtn>& Buttons, int)
 {
-    std::unique_ptr<QDialog> dialog(CreateMessageDialog(Msg, DlgType, Buttons, QApplication::activeWindow()));
+    // A child window of the main window, so that it shows above it on every window system.
+    WaitForMainWindowMapped();
+    std::unique_ptr<QDialog> dialog(CreateMessageDialog(Msg, DlgType, Buttons, DialogOwner()));
     return dialog->exec();
 }

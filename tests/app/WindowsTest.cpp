@@ -126,6 +126,25 @@ TEST_F(WindowsTest, MainWindowCoversTheScreenAndShowsParameterWindowOnce)
     EXPECT_TRUE(Form2->isVisible());
 }
 
+TEST_F(WindowsTest, FrameCoversTheScreenAndTheCloudIsSeededForTheClientAreaLeft)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Form1->Show();  // no tick yet: the event loop has not run
+    const QRect frame = Form1->frameGeometry();
+    ASSERT_GT(frame.height(), Form1->height()) << "the offscreen platform gives windows a frame";
+    EXPECT_EQ(frame, screen);
+    // The cloud is seeded for the client area the frame leaves and the window's outer
+    // height: every particle within the margin of a ninth of that height.
+    const int margin = screen.height() / 9;
+    int outside = 0;
+    const TSimulation& sim = Form1->Simulation;
+    for (int i = 1; i <= MaxParticles; ++i)
+        if (sim.Particles[i].X < margin || sim.Particles[i].X >= Form1->ClientWidth() - margin ||
+            sim.Particles[i].Y < margin || sim.Particles[i].Y >= Form1->ClientHeight() - margin)
+            ++outside;
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(WindowsTest, TypedCharacterClosesMainWindowOtherKeysDoNot)
 {
     Form1->Show();
@@ -145,11 +164,11 @@ TEST_F(WindowsTest, FrameReadsTheParameterWindowAtEveryTick)
     // Before the surface is initialised a tick does nothing.
     const TSimulation& sim = Form1->Simulation;
     const TParticle before = sim.Particles[1];
-    const TParticle eighth = sim.Particles[8];
     Form1->DXTimerTimer(Form1->DXTimer, 0);
     EXPECT_EQ(sim.Particles[1].X, before.X);
 
     Form1->Show();
+    const TParticle eighth = sim.Particles[8];  // seeded once the frame is known
     ASSERT_TRUE(Form1->DXw->CanDraw());
     EXPECT_EQ(Form1->DXw->SurfaceWidth(), Form1->ClientWidth());
     Form2->Points->SetText("7");

@@ -5,8 +5,10 @@
 # /usr/bin/molekuele under a private Xvfb as an unprivileged user with a home of its
 # own, ends it with a typed key and looks for punkte.ini where an installed program
 # keeps it: $XDG_CONFIG_HOME/molekuele/punkte.ini, since /usr/bin is not the user's to
-# write. The package is removed again whatever happens. Needs root; exits 77 (skipped)
-# without it. Every wait has a time limit.
+# write. Before installing, Debian's package checker (lintian) must find no error and no
+# warning in it; installed, the AppStream metadata and the desktop entry must validate.
+# The package is removed again whatever happens. Needs root; exits 77 (skipped) without
+# it. Every wait has a time limit.
 set -euo pipefail
 
 build=${1:?usage: package.sh BUILD_DIR}
@@ -14,7 +16,8 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "package: needs root to install the package; skipped" >&2
   exit 77
 fi
-for tool in cpack apt-get dpkg dpkg-deb Xvfb xdotool setpriv timeout desktop-file-validate; do
+bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/deps.sh" package
+for tool in cpack apt-get dpkg dpkg-deb Xvfb xdotool setpriv timeout desktop-file-validate lintian appstreamcli; do
   command -v "$tool" >/dev/null || { echo "package: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 if dpkg-query -W -f='${Status}' molekuele 2>/dev/null | grep -q 'ok installed'; then
@@ -54,6 +57,11 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     fail "the package does not depend on $lib: Depends: $depends"
 done
 
+# Debian's checker, on the package as built: nothing at error or warning level (overrides,
+# each with its reason, live in the package).
+lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings on $(basename "$deb")"; }
+
 installed=1
 apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "apt-get could not install the package"; }
@@ -64,7 +72,16 @@ desktop=/usr/share/applications/molekuele.desktop
 [[ -f $desktop ]] || fail "$desktop is not installed"
 desktop-file-validate "$desktop" || fail "$desktop is not valid"
 [[ -f /usr/share/icons/hicolor/48x48/apps/molekuele.png ]] || fail "no 48x48 icon"
-[[ -f /usr/share/man/man1/molekuele-sim.1.gz ]] || fail "no manual page"
+for page in molekuele molekuele-sim; do
+  [[ -f /usr/share/man/man1/$page.1.gz ]] || fail "no manual page for $page"
+done
+for doc in copyright changelog.gz; do
+  [[ -f /usr/share/doc/molekuele/$doc ]] || fail "no /usr/share/doc/molekuele/$doc"
+done
+metainfo=/usr/share/metainfo/io.github.molekuele.molekuele.metainfo.xml
+[[ -f $metainfo ]] || fail "no AppStream metadata at $metainfo"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "$metainfo is not valid AppStream metadata"; }
 [[ $(sed -n 's/^Exec=//p' "$desktop") == molekuele ]] || fail "the desktop entry does not start molekuele"
 title=$(sed -n 's/^Name=//p' "$desktop")
 /usr/bin/molekuele-sim --points 100 --ticks 2 >/dev/null || fail "the installed runner does not run"

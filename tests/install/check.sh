@@ -2,14 +2,15 @@
 # Installs the build tree into a temporary prefix and checks what a desktop needs there:
 #   check.sh BUILD_DIR
 # the two programs, a valid desktop entry named as the main window is titled that starts
-# an installed program and names an installed icon, the icon in the hicolor theme at
-# 48x48, 256x256 and as SVG, and the runner's manual page with every option its --help
-# lists.
+# an installed program and names an installed icon, valid AppStream metadata that launches
+# that entry, the icon in the hicolor theme at 48x48, 256x256 and as SVG, the program's
+# manual page, the runner's with every option its --help lists, and the copyright file.
 set -euo pipefail
 
 build=${1:?usage: check.sh BUILD_DIR}
-command -v desktop-file-validate >/dev/null ||
-  { echo "install: desktop-file-validate is missing (scripts/deps.sh installs it)" >&2; exit 1; }
+for tool in desktop-file-validate appstreamcli; do
+  command -v $tool >/dev/null || { echo "install: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
+done
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -34,6 +35,20 @@ if [[ -f $desktop ]]; then
 else
   fail "share/applications/molekuele.desktop is missing"
 fi
+
+metainfo=$prefix/share/metainfo/io.github.molekuele.molekuele.metainfo.xml
+if [[ -f $metainfo ]]; then
+  appstreamcli validate --no-net "$metainfo" >"$prefix/appstream.log" 2>&1 ||
+    { cat "$prefix/appstream.log" >&2; fail "the AppStream metadata is not valid"; }
+  grep -q '<launchable type="desktop-id">molekuele.desktop</launchable>' "$metainfo" ||
+    fail "the AppStream metadata does not launch molekuele.desktop"
+  grep -q "<name xml:lang=\"de\">Moleküle von Dr. Kelmor</name>" "$metainfo" ||
+    fail "the AppStream metadata has not the window's title as its German name"
+else
+  fail "share/metainfo/io.github.molekuele.molekuele.metainfo.xml is missing"
+fi
+[[ -f $prefix/share/doc/molekuele/copyright ]] || fail "share/doc/molekuele/copyright is missing"
+[[ -f $prefix/share/man/man1/molekuele.1.gz ]] || fail "share/man/man1/molekuele.1.gz is missing"
 
 # A PNG's width and height stand as 32-bit big-endian numbers at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
