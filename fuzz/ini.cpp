@@ -114,7 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteScratch(path, input);
 
     std::vector<std::string> sections;
-    const std::vector<Expected> keys = ReadByTheRules(input, sections);
+    // The marks of an in-place save cut short are the saving code's own (its tests check
+    // them); the rules apply to the content they stand for.
+    const std::vector<Expected> keys = ReadByTheRules(TMemIniFile::SavedContent(input), sections);
 
     std::string first;
     {
