@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Long run for memory: the real program under a private Xvfb at POINTS particles, a text
-# typed into one of the parameter window's edits every second and "Gitter" ticked or
-# unticked every fifth second, while the program's resident memory (VmRSS) is read from
-# /proc every 30 s. Ends the program by SIGTERM at the end.
+# typed into one of the parameter window's edits a second after the one before (slower on
+# a loaded machine) and "Gitter" clicked at every fifth text, while the program's resident
+# memory (VmRSS) is read from /proc every 30 s. Ends the program by SIGTERM at the end.
 #   memory-run.sh PROGRAM [SECONDS (3600)] [POINTS (20000)] [LOG (memory.log)]
 # The log has one line per sample: seconds since start, VmRSS in kB, the typing steps
 # so far; LOG.out keeps what the program wrote (a sanitizer's report at its end).

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Case folding touches the 26 ASCII letters and nothing else: bytes of any 8-bit code
-// page above 127 stay as they are, so names compare alike in every one of them.
+// Case folding touches the 26 ASCII letters and nothing else, and only they are letters:
+// bytes of any 8-bit code page above 127 stay as they are, so names compare and read
+// alike in every one of them, whatever the locale.
 TEST(CharRulesTest, CaseFoldingIsAsciiOnly)
 {
     for (int b = 0; b < 256; ++b) {
@@ -17,6 +18,7 @@ TEST(CharRulesTest, CaseFoldingIsAsciiOnly)
         const bool lower = b >= 'a' && b <= 'z';
         EXPECT_EQ(CharRules::ToLower(c), upper ? static_cast<char>(b + 32) : c) << b;
         EXPECT_EQ(CharRules::ToUpper(c), lower ? static_cast<char>(b - 32) : c) << b;
+        EXPECT_EQ(CharRules::IsLetter(c), upper || lower) << b;
     }
     EXPECT_TRUE(CharRules::SameTextNoCase("Form2.Edit1", "form2.EDIT1"));
     EXPECT_FALSE(CharRules::SameTextNoCase("\xC4", "\xE4"));  // Ä and ä in Latin-1

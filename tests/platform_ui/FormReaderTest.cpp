@@ -166,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Formularbeschreibung, Zeile 4: Eine Komponente namens A existiert bereits"},
         BadCase{"object F: TForm\n  object A: TCustomEdit\n  end\nend\n",
                 "Formularbeschreibung, Zeile 2: Klasse TCustomEdit ist abstrakt und kann nicht erzeugt werden"},
-        BadCase{"object F: TForm\nend\nend\n", "Formularbeschreibung, Zeile 3: Text nach dem letzten 'end'"}));
+        BadCase{"object F: TForm\nend\nend\n", "Formularbeschreibung, Zeile 3: Text nach dem letzten 'end'"},
+        // Names are ASCII in every locale: a Latin-1 letter is none.
+        BadCase{"object F: TForm\n  object \xC4nderung: TEdit\n  end\nend\n",
+                "Formularbeschreibung, Zeile 2: Bezeichner erwartet"}));
 
 // Positions and sizes whose rectangle int cannot hold (position plus size beyond int)
 // are the reader's error on their line; values that fit, up to the last one, are kept.
