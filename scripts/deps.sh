@@ -6,6 +6,8 @@
 #   scripts/deps.sh arm64      and the cross compiler, qemu and arm64 libraries
 #   scripts/deps.sh pictures   and the tools that make the README's pictures (webp,
 #                              ImageMagick), which neither the tests nor the program need
+#   scripts/deps.sh web        and what builds and tests the browser page: emscripten
+#                              (its optimiser needs Node's acorn), Node with npm, chromium
 set -euo pipefail
 
 packages=(
@@ -15,17 +17,24 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   desktop-file-utils dpkg-dev
 )
-want_fuzz=false want_arm64=false want_pictures=false
+want_fuzz=false want_arm64=false want_pictures=false want_web=false
 for group in "$@"; do
   case $group in
     fuzz) want_fuzz=true ;;
     arm64) want_arm64=true ;;
     pictures) want_pictures=true ;;
-    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures)" >&2; exit 2 ;;
+    web) want_web=true ;;
+    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures, web)" >&2; exit 2 ;;
   esac
 done
 $want_fuzz && packages+=(clang libclang-rt-14-dev)
 $want_pictures && packages+=(webp imagemagick)
+if $want_web; then
+  packages+=(emscripten node-acorn nodejs chromium)
+  # A Node from another source (such as NodeSource's nodejs) brings its own npm, which
+  # Debian's npm package would conflict with.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 # The arm64 check (scripts/arm64.sh) on an x86-64 machine: the cross compiler, the user-mode
 # emulator and Debian's arm64 builds of the libraries the simulation and its tests link.
