@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ namespace {
 // The window's seeding and the frame's tick, as the headless runner does them.
 void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight, int32_t Points)
 {
-    RandomState = 0;  // every cloud starts where the program starts
+    // Every cloud starts from the store and the generator as the program starts with.
+    std::fill(std::begin(Particles), std::end(Particles), TParticle{});
+    RandomState = 0;
     SeedParticles(ClientWidth, ClientHeight, WindowHeight);
     // Before the first tick the count is the parameter's, as the frame will use it.
     ActiveCount = Points;

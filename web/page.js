@@ -56,15 +56,20 @@
   const storedText = () => {
     try { return localStorage.getItem(StorageKey) ?? ''; } catch { return ''; }
   };
-  const iniText = () => core.SaveForm(storedText(), panelValues());
+  // Why a text cannot serve as punkte.ini, or ''.
+  const iniProblem = (text) => (isByteText(text) ? core.IniProblem(text) : 'Zeichen, die keine Bytes sind');
+  // The stored text with the panel's values written into it; an unreadable one (reported
+  // and kept aside at the start) is not written into.
+  const iniText = () => {
+    const text = storedText();
+    return core.SaveForm(iniProblem(text) === '' ? text : '', panelValues());
+  };
   const store = () => {
     if (!core) return;
     try { localStorage.setItem(StorageKey, iniText()); } catch (e) {
       say(`Die Werte können nicht gespeichert werden: ${e.message}`);
     }
   };
-  // Why a text cannot serve as punkte.ini, or ''.
-  const iniProblem = (text) => (isByteText(text) ? core.IniProblem(text) : 'Zeichen, die keine Bytes sind');
 
   function restore() {
     const text = storedText();
@@ -194,16 +199,20 @@
   const replies = [];   // what waits for the worker's next answers, in order
 
   const surfaceSize = () => [canvas.width, canvas.height];
+  // The canvas takes the window's size; the last frame stays on it until the next one.
+  let lastFrame = null;
   function fitCanvas() {
+    if (canvas.width === innerWidth && canvas.height === innerHeight) return;
     canvas.width = innerWidth;
     canvas.height = innerHeight;
     canvas.style.width = `${innerWidth}px`;
     canvas.style.height = `${innerHeight}px`;
+    if (lastFrame) context.putImageData(lastFrame, 0, 0);
   }
 
   function show(frame) {
-    const image = new ImageData(new Uint8ClampedArray(frame.pixels), frame.width, frame.height);
-    context.putImageData(image, 0, 0);
+    lastFrame = new ImageData(new Uint8ClampedArray(frame.pixels), frame.width, frame.height);
+    context.putImageData(lastFrame, 0, 0);
     ++shown;
   }
 

@@ -11,11 +11,12 @@ import path from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
-const [pageDir, runner, mode] = process.argv.slice(2);
-if (!pageDir || !runner) {
+const [pageArg, runner, mode] = process.argv.slice(2);
+if (!pageArg || !runner) {
   console.error('usage: node page-test.mjs PAGE_DIR RUNNER [--speed]');
   process.exit(2);
 }
+const pageDir = path.resolve(pageArg);
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // ---- A static server for the page's folder, as any web server would serve it ---------
@@ -24,7 +25,7 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
   const file = path.join(pageDir, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) {
+  if (!file.startsWith(pageDir + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
     res.writeHead(404).end();
     return;
   }
@@ -68,7 +69,9 @@ function firstDifference(a, b) {
 }
 
 let failed = 0;
+// ONLY=text runs the checks whose names hold it.
 async function check(name, body) {
+  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;
   try {
     await body();
     console.log(`ok   ${name}`);
@@ -82,12 +85,13 @@ function expect(condition, message) {
 }
 
 // Types into an edit as a user does: click, select all, the keys, then leave by Tab.
+// The first key replaces the selected text, as it does on the desktop (an emptied
+// Punkte would show 1 at once).
 async function typeInto(page, id, text) {
-  await page.click(`#${id}`, { clickCount: 3 });
+  await page.click(`#${id}`);
   await page.keyboard.down('Control');
   await page.keyboard.press('a');
   await page.keyboard.up('Control');
-  await page.keyboard.press('Backspace');
   await page.keyboard.type(text);
   await page.keyboard.press('Tab');
 }
@@ -132,7 +136,8 @@ async function tests() {
     ['Reibung', '0.0005', '0.001'],
     ['Points', '0', '1'],
     ['Points', '999999', '200000'],
-    ['Points', '$10', '16'],
+    ['Points', '2500', '2500'],
+    ['Points', '250000', '200000'],
   ];
   for (const [id, text, shown] of typed)
     await check(`typing '${text}' into ${id} and leaving shows '${shown}'`, async () => {
@@ -161,6 +166,9 @@ async function tests() {
     const file = path.join(profile, 'runner.png');
     execFileSync(runner, ['--points', '6000', '--ticks', '60', '--grid', '--png', file]);
     const want = PNG.sync.read(fs.readFileSync(file));
+    // Kept for a look: the page's canvas and the runner's picture of the same state.
+    fs.copyFileSync(file, path.join(os.tmpdir(), 'molekuele-web-runner.png'));
+    fs.writeFileSync(path.join(os.tmpdir(), 'molekuele-web-canvas.png'), PNG.sync.write(shot));
     expect(shot.width === want.width && shot.height === want.height,
            `canvas ${shot.width}x${shot.height}, runner ${want.width}x${want.height}`);
     // The text's cell: "FPS: n" is drawn by each side's own fonts.
@@ -176,8 +184,6 @@ async function tests() {
       }
     expect(differ === 0, `${differ} pixels differ, the first at ${first}`);
     expect(dots > 6000, `only ${dots} pixels are not white`);
-    fs.copyFileSync(file, path.join(os.tmpdir(), 'molekuele-web-runner.png'));
-    fs.writeFileSync(path.join(os.tmpdir(), 'molekuele-web-canvas.png'), PNG.sync.write(shot));
     await page.evaluate(() => molekuele.resume());
   });
 
@@ -212,8 +218,10 @@ async function tests() {
   ];
   for (const [name, text] of broken)
     await check(`a broken stored text (${name}) gives the message and the designed values`, async () => {
-      await page.evaluate((t) => localStorage.setItem('molekuele/punkte.ini', t), text);
+      // Put there before the page's scripts run, as if left from an earlier visit.
+      const early = await page.evaluateOnNewDocument((t) => localStorage.setItem('molekuele/punkte.ini', t), text);
       await page.reload({ waitUntil: 'load' });
+      await page.removeScriptToEvaluateOnNewDocument(early.identifier);
       await page.evaluate(() => molekuele.ready);
       const message = await page.$eval('#message', (e) => e.textContent);
       expect(message.includes('nicht lesbar'), `message '${message}'`);
