@@ -39,6 +39,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'molekuele-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
+  protocolTimeout: 60000,
   userDataDir: profile,
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
          '--disable-component-update', '--disable-sync', '--force-color-profile=srgb'],
@@ -69,9 +70,9 @@ function firstDifference(a, b) {
 }
 
 let failed = 0;
-// ONLY=text runs the checks whose names hold it.
+// ONLY=pattern runs only the checks whose names match it.
 async function check(name, body) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;
+  if (process.env.ONLY && !new RegExp(process.env.ONLY).test(name)) return;
   try {
     await body();
     console.log(`ok   ${name}`);
@@ -154,6 +155,8 @@ async function tests() {
     const theirs = runnerText(['--kfaktor', '-100', '--points', '3000', '--ticks', '20']);
     expect(mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
   });
+  // Back to the designed values: the live cloud runs on with what the panel shows.
+  for (const [id, text] of [['KFaktor', '10'], ['Points', '40']]) await typeInto(page, id, text);
 
   await check('the canvas equals the runner\'s --png outside the frame-rate text', async () => {
     await page.evaluate(() => molekuele.start(['--points', '6000', '--kfaktor', '10']));
