@@ -39,7 +39,8 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'molekuele-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
-  protocolTimeout: 60000,
+  // A tick of 200 000 points takes seconds; twenty of them, a minute or more.
+  protocolTimeout: mode === '--speed' ? 900000 : 60000,
   userDataDir: profile,
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
          '--disable-component-update', '--disable-sync', '--force-color-profile=srgb'],
@@ -250,6 +251,33 @@ async function tests() {
     expect(stopped, 'the cloud still answers');
   });
 
+  await check('a character typed on the cloud ends it; a double click brings the closed panel back', async () => {
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => molekuele.ready);
+    await page.click('#close');
+    expect(await page.$eval('#parameter', (e) => e.hidden), 'the panel did not close');
+    await page.click('#frame', { count: 2 });
+    expect(!(await page.$eval('#parameter', (e) => e.hidden)), 'the panel did not come back');
+    await page.focus('#frame');
+    await page.keyboard.press('Shift');  // no character: goes on
+    expect(await page.evaluate(() => molekuele.run(1).then(() => true, () => false)), 'ended by Shift');
+    await page.keyboard.press('q');
+    expect(await page.evaluate(() => molekuele.run(1).then(() => false, () => true)), 'the cloud still answers');
+  });
+
+  await check('"punkte.ini speichern" downloads the stored text', async () => {
+    const folder = fs.mkdtempSync(path.join(profile, 'download-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await typeInto(page, 'Reibung', '2.5');
+    await page.click('#download');
+    const file = path.join(folder, 'punkte.ini');
+    for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 100));
+    const bytes = fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : null;
+    const want = Designed.replace('Reibung=0.000', 'Reibung=2.500');
+    expect(bytes === want, `downloaded ${JSON.stringify(bytes)}`);
+  });
+
   await page.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -260,15 +288,21 @@ async function speed() {
   const page = await openPage();
   const target = await page.evaluate(() => molekuele.target);
   console.log(`step target ${target}`);
-  for (const [points, ticks] of [[2000, 100], [20000, 30], [200000, 3]]) {
-    await page.evaluate(async (p) => { await molekuele.start(['--points', String(p)]); await molekuele.run(20); }, points);
+  for (const [points, warm, ticks] of [[2000, 20, 100], [20000, 20, 30], [200000, 3, 3]]) {
+    await page.evaluate(async (p, w) => { await molekuele.start(['--points', String(p)]); await molekuele.run(w); },
+                        points, warm);
     const ms = await page.evaluate(async (t) => { await molekuele.run(t); return molekuele.msPerTick; }, ticks);
+    // The desktop's scalar code on one thread, right after, under the same load.
+    const timed = execFileSync(runner, ['--points', String(points), '--ticks', String(warm + ticks), '--time',
+                                        '--threads', '1', '--simd', 'SCALAR'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    const native = Number(/ms_per_tick (\S+)/.exec(timed.toString())[1]);
     // The live page at that count: the frame rate it shows after a few seconds.
     await typeInto(page, 'Points', String(points));
     await page.evaluate(() => molekuele.resume());
     await new Promise((r) => setTimeout(r, points >= 200000 ? 12000 : 5000));
     const rate = await page.evaluate(() => molekuele.frameRate);
-    console.log(`points ${points}: ${ms.toFixed(2)} ms per tick (after 20 ticks, mean of ${ticks}), page shows ${rate} frames per second`);
+    console.log(`points ${points}: ${ms.toFixed(2)} ms per tick (after ${warm} ticks, mean of ${ticks}); ` +
+                `runner SCALAR 1 thread ${native.toFixed(2)} ms; page shows ${rate} frames per second`);
   }
   await page.close();
 }

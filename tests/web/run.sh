@@ -10,6 +10,23 @@ bash scripts/web.sh
 runner=build/release/tools/molekuele-sim
 [[ -x $runner ]] || { echo "tests/web/run.sh: no $runner (scripts/build.sh builds it)" >&2; exit 1; }
 
+if [[ ${1:-} != --speed ]]; then
+  # The page's number rules (emscripten's C library and the stand-ins of web/Compat.h)
+  # against the desktop's (glibc, libstdc++): one program, both builds, the same bytes.
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  cmake --build build/web-obj --target molekuele-number-rules >/dev/null
+  mkdir -p build/web-test
+  g++ -std=c++20 -O2 -ffp-contract=off -I. -o build/web-test/number-rules tests/web/NumberRules.cpp \
+    platform/core/*.cpp
+  if cmp <(build/web-test/number-rules) \
+         <(node --no-experimental-fetch build/web-obj/molekuele-number-rules.js); then
+    echo "ok   the number rules read and write as the desktop's"
+  else
+    echo "FAIL the number rules differ from the desktop's" >&2
+    exit 1
+  fi
+fi
+
 # puppeteer-core and pngjs from the npm registry as locked here, in build/web-test; the
 # browser is Debian's chromium, never a downloaded one.
 modules=build/web-test
