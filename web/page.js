@@ -176,6 +176,8 @@
     store();
     if (worker) worker.terminate();
     worker = null;
+    // What a script still waits for will not come.
+    for (const r of replies.splice(0)) r.reject(new Error('die Wolke ist beendet'));
     say('Beendet. Neu laden startet eine neue Wolke mit diesen Werten.');
   }
   $('Button1').addEventListener('click', () => $('confirm').showModal());

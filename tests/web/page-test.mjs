@@ -113,7 +113,7 @@ async function tests() {
 
   await check('frames advance', async () => {
     const first = await page.evaluate(() => molekuele.frames);
-    await page.waitForFunction((n) => molekuele.frames >= n + 3, { timeout: 30000 }, first);
+    await page.waitForFunction((n) => molekuele.frames >= n + 3, { timeout: 30000, polling: 100 }, first);
   });
 
   const scenarios = [
@@ -208,7 +208,7 @@ async function tests() {
     fs.writeFileSync(file, '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nkfaktor=12.5\r\nrfaktor=abc\r\nReibung=0.25\r\n' +
                            'Points=0\r\nGitter=2\r\nUnterdruk=yes\r\nOld=stale\r\n');
     await (await page.$('#upload-file')).uploadFile(file);
-    await page.waitForFunction(() => document.getElementById('rfaktor').value === '0.0000', { timeout: 10000 });
+    await page.waitForFunction(() => document.getElementById('rfaktor').value === '0.0000', { timeout: 10000, polling: 100 });
     const ini = await page.evaluate(() => molekuele.iniText());
     // What the desktop writes after starting on that file, byte for byte.
     const want = '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nKFaktor=12.5000\r\nrfaktor=0.0000\r\nReibung=0.250\r\n' +
@@ -235,20 +235,33 @@ async function tests() {
       expect(kept === text, 'the unreadable text is not kept aside');
       const stored = await page.evaluate(() => localStorage.getItem('molekuele/punkte.ini'));
       expect(stored === Designed, `stored ${JSON.stringify(stored)}`);
-      await page.waitForFunction(() => molekuele.frames >= 2, { timeout: 30000 });
+      await page.waitForFunction(() => molekuele.frames >= 2, { timeout: 30000, polling: 100 });
     });
 
   await check('"Ende" asks "Wirklich beenden?"; "Nein" goes on, "OK" stops the cloud', async () => {
-    await page.click('#Button1');
-    const question = await page.$eval('#confirm', (d) => d.open && d.textContent);
-    expect(question && question.includes('Wirklich beenden?'), 'no question');
-    await page.click('#confirm button[value=no]');
-    const n = await page.evaluate(() => molekuele.frames);
-    await page.waitForFunction((k) => molekuele.frames > k, { timeout: 30000 }, n);
-    await page.click('#Button1');
-    await page.click('#confirm button[value=ok]');
-    const stopped = await page.evaluate(() => molekuele.run(1).then(() => false, () => true));
-    expect(stopped, 'the cloud still answers');
+    let step = '';
+    const at = (name) => { step = name; };
+    try {
+      at('Ende');
+      await page.click('#Button1');
+      at('the question');
+      const question = await page.$eval('#confirm', (d) => d.open && d.textContent);
+      expect(question && question.includes('Wirklich beenden?'), 'no question');
+      at('Nein');
+      await page.click('#confirm button[value=no]');
+      at('frames after Nein');
+      const n = await page.evaluate(() => molekuele.frames);
+      await page.waitForFunction((k) => molekuele.frames > k, { timeout: 30000, polling: 100 }, n);
+      at('Ende again');
+      await page.click('#Button1');
+      at('OK');
+      await page.click('#confirm button[value=ok]');
+      at('run after the end');
+      const stopped = await page.evaluate(() => molekuele.run(1).then(() => false, () => true));
+      expect(stopped, 'the cloud still answers');
+    } catch (e) {
+      throw new Error(`${step}: ${e.message}`);
+    }
   });
 
   await check('a character typed on the cloud ends it; a double click brings the closed panel back', async () => {
