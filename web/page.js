@@ -110,9 +110,12 @@
       return;
     }
     showValues(core.LoadForm(text, panelValues()));
-    try { localStorage.setItem(StorageKey, core.SaveForm(text, panelValues())); } catch { /* store() says it */ }
-    store();
-    say('');
+    try {
+      localStorage.setItem(StorageKey, core.SaveForm(text, panelValues()));
+      say('');
+    } catch (e) {
+      say(`Die Werte können nicht gespeichert werden: ${e.message}`);
+    }
   }
 
   // ---- The edits ----------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // values across reloads.
 //   node page-test.mjs PAGE_DIR RUNNER            the tests; status 1 when one fails
 //   node page-test.mjs PAGE_DIR RUNNER --speed    ms per tick and frame rates, no tests
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -278,7 +278,7 @@ async function tests() {
     expect(await page.evaluate(() => molekuele.run(1).then(() => false, () => true)), 'the cloud still answers');
   });
 
-  await check('"punkte.ini speichern" downloads the stored text', async () => {
+  await check('"speichern" downloads the stored text as punkte.ini', async () => {
     const folder = fs.mkdtempSync(path.join(profile, 'download-'));
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
@@ -306,9 +306,9 @@ async function speed() {
                         points, warm);
     const ms = await page.evaluate(async (t) => { await molekuele.run(t); return molekuele.msPerTick; }, ticks);
     // The desktop's scalar code on one thread, right after, under the same load.
-    const timed = execFileSync(runner, ['--points', String(points), '--ticks', String(warm + ticks), '--time',
-                                        '--threads', '1', '--simd', 'SCALAR'], { stdio: ['ignore', 'ignore', 'pipe'] });
-    const native = Number(/ms_per_tick (\S+)/.exec(timed.toString())[1]);
+    const timed = spawnSync(runner, ['--points', String(points), '--ticks', String(warm + ticks), '--time',
+                                     '--threads', '1', '--simd', 'SCALAR'], { encoding: 'latin1' });
+    const native = Number(/ms_per_tick (\S+)/.exec(timed.stderr)[1]);
     // The live page at that count: the frame rate it shows after a few seconds.
     await typeInto(page, 'Points', String(points));
     await page.evaluate(() => molekuele.resume());
