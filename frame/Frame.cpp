@@ -15,13 +15,6 @@ void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2)
 
 namespace {
 
-// i * Size / GridCells, with i * Size formed as an integer, rounded a half to the even
-// neighbour: the i-th line between the simulation's cells.
-int GridLine(int32_t i, int32_t Size)
-{
-    return static_cast<int>(std::nearbyint(static_cast<double>(static_cast<int64_t>(i) * Size) / GridCells));
-}
-
 void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate)
 {
     const int32_t W = Surface.Width(), H = Surface.Height();

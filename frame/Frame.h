@@ -2,6 +2,7 @@
 // One frame of a particle cloud, drawn onto a surface: the main window's frame thread
 // calls DrawFrame for its back surface, the headless runner draws onto an offscreen one.
 
+#include "frame/FrameRules.h"
 #include "platform/ui/DXImageList.h"
 #include "platform/ui/DXSurface.h"
 #include "sim/FastStep.h"
@@ -98,17 +99,6 @@ void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t Frame
 // changes no other particle. W and H are the surface's size of this tick.
 void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                    int32_t W, int32_t H);
-
-// x rounded to a whole number, a half to the even neighbour, as the FPU's round-to-
-// nearest mode does. Below 2^52 adding and taking away 2^52 rounds just so, without
-// the library call of std::nearbyint; larger values are whole already.
-inline double RoundHalfEven(double x)
-{
-    constexpr double Shift = 4503599627370496.0;  // 2^52
-    if (!(std::fabs(x) < Shift))
-        return x;
-    return x >= 0.0 ? (x + Shift) - Shift : (x - Shift) + Shift;
-}
 
 // A particle's dot with its top-left corner at the rounded position (a half to the
 // even neighbour), unless it stands on or beyond the right or bottom edge.

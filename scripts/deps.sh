@@ -10,6 +10,8 @@
 #                              Xwayland), Qt's Wayland plugin and what the Wayland check
 #                              builds its input helper with (tests/e2e/wayland.sh)
 #   scripts/deps.sh package    and Debian's package checker (tests/e2e/package.sh)
+#   scripts/deps.sh web        and what builds and tests the browser page: emscripten
+#                              (its optimiser needs Node's acorn), Node with npm, chromium
 set -euo pipefail
 
 packages=(
@@ -19,7 +21,7 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev
 )
-want_fuzz=false want_arm64=false want_pictures=false want_wayland=false want_package=false
+want_fuzz=false want_arm64=false want_pictures=false want_wayland=false want_package=false want_web=false
 for group in "$@"; do
   case $group in
     fuzz) want_fuzz=true ;;
@@ -27,7 +29,8 @@ for group in "$@"; do
     pictures) want_pictures=true ;;
     wayland) want_wayland=true ;;
     package) want_package=true ;;
-    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures, wayland, package)" >&2; exit 2 ;;
+    web) want_web=true ;;
+    *) echo "deps.sh: unknown group '$group' (fuzz, arm64, pictures, wayland, package, web)" >&2; exit 2 ;;
   esac
 done
 $want_fuzz && packages+=(clang libclang-rt-14-dev)
@@ -35,6 +38,12 @@ $want_pictures && packages+=(webp imagemagick)
 $want_wayland && packages+=(weston kwin-wayland xwayland qt6-wayland dbus-daemon dbus-bin
                             libwayland-dev libwayland-bin plasma-wayland-protocols gcc)
 $want_package && packages+=(lintian)
+if $want_web; then
+  packages+=(emscripten node-acorn nodejs chromium)
+  # A Node from another source (such as NodeSource's nodejs) brings its own npm, which
+  # Debian's npm package would conflict with.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 # The arm64 check (scripts/arm64.sh) on an x86-64 machine: the cross compiler, the user-mode
 # emulator and Debian's arm64 builds of the libraries the simulation and its tests link.

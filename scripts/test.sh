@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then the arm64 cross check.
+# Builds everything and runs every test, the browser page's, then the arm64 cross check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 (cd build/release && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+# The browser page, built with emscripten and driven in headless Chromium, held to the runner.
+bash tests/web/run.sh
 # The fuzz targets over their corpora (clang tree in build/fuzz).
 bash scripts/fuzz.sh regress
 # The simulation cross-built for arm64 and run under qemu, held to x86-64's results.

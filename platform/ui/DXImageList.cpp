@@ -1,5 +1,7 @@
 #include "platform/ui/DXImageList.h"
 
+#include "platform/ui/ParticlePictures.h"
+
 #include <algorithm>
 
 TPictureCollectionItem::TPictureCollectionItem(int Width, int Height, std::vector<uint32_t> Pixels,
@@ -37,29 +39,10 @@ void TPictureCollectionItem::DrawClipped(const TPixelRows& Dest, int X, int Y) c
 
 void LoadParticlePictures(TDXImageList& List)
 {
-    struct Tones {
-        uint32_t E, M, K;  // edge, mid-edge, core
-    };
-    static constexpr Tones tones[8] = {
-        {0x5F5F5F, 0x0F0F0F, 0x000000},  // black
-        {0x5861FF, 0x000CDB, 0x0209C0},  // blue
-        {0x30F932, 0x058407, 0x046706},  // green
-        {0xF9A530, 0x844F05, 0x673E04},  // orange-brown
-        {0xF93030, 0x840505, 0x670404},  // red
-        {0xB958FF, 0x7F00DB, 0x7402C0},  // violet
-        {0xFFF900, 0xFFE000, 0xFFD900},  // yellow
-        {0xB6B6B6, 0x808080, 0x757575},  // grey
-    };
-    constexpr uint32_t W = 0xFFFFFF;
     List.Items.clear();
-    for (const Tones& t : tones) {
-        const uint32_t E = t.E, M = t.M, K = t.K;
-        List.Items.emplace_back(5, 5, std::vector<uint32_t>{
-            W, E, M, E, W,
-            E, K, K, K, E,
-            M, K, K, K, M,
-            E, K, K, K, E,
-            W, E, M, E, W,
-        });
+    for (int32_t k = 0; k < ParticlePictureCount; ++k) {
+        const auto picture = ParticlePicture(k);
+        List.Items.emplace_back(ParticlePictureSize, ParticlePictureSize,
+                                std::vector<uint32_t>(picture.begin(), picture.end()));
     }
 }

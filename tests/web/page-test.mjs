@@ -1,0 +1,334 @@
+// The browser page in headless Chromium, held to the desktop: its dumps and its frame
+// against the headless runner's, its edits against the desktop edits' rules, its stored
+// values across reloads.
+//   node page-test.mjs PAGE_DIR RUNNER            the tests; status 1 when one fails
+//   node page-test.mjs PAGE_DIR RUNNER --speed    ms per tick and frame rates, no tests
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+const [pageArg, runner, mode] = process.argv.slice(2);
+if (!pageArg || !runner) {
+  console.error('usage: node page-test.mjs PAGE_DIR RUNNER [--speed]');
+  process.exit(2);
+}
+const pageDir = path.resolve(pageArg);
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// ---- A static server for the page's folder, as any web server would serve it ---------
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+                '.wasm': 'application/wasm' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = path.join(pageDir, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(pageDir + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'molekuele-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  // A tick of 200 000 points takes seconds; twenty of them, a minute or more.
+  protocolTimeout: mode === '--speed' ? 900000 : 60000,
+  userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--force-color-profile=srgb'],
+});
+
+const problems = [];  // console errors, page errors, failed requests
+async function openPage() {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  await page.goto(url, { waitUntil: 'load' });
+  await page.evaluate(() => window.molekuele.ready);
+  return page;
+}
+
+const runnerText = (args) => execFileSync(runner, [...args, '--dump', '-'], { maxBuffer: 1 << 30 }).toString('latin1');
+const browserDump = (page, options, ticks) =>
+  page.evaluate(async (o, t) => { await molekuele.start(o); return molekuele.run(t); }, options, ticks);
+
+// Where two dumps first part, for the failure message.
+function firstDifference(a, b) {
+  const x = a.split('\n'), y = b.split('\n');
+  for (let i = 0; i < Math.max(x.length, y.length); ++i)
+    if (x[i] !== y[i]) return `line ${i + 1}: browser '${x[i]}' runner '${y[i]}'`;
+  return 'none';
+}
+
+let failed = 0;
+// ONLY=pattern runs only the checks whose names match it.
+async function check(name, body) {
+  if (process.env.ONLY && !new RegExp(process.env.ONLY).test(name)) return;
+  try {
+    await body();
+    console.log(`ok   ${name}`);
+  } catch (e) {
+    ++failed;
+    console.log(`FAIL ${name}: ${e.message}`);
+  }
+}
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// Types into an edit as a user does: click, select all, the keys, then leave by Tab.
+// The first key replaces the selected text, as it does on the desktop (an emptied
+// Punkte would show 1 at once).
+async function typeInto(page, id, text) {
+  await page.click(`#${id}`);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Tab');
+}
+const fieldTexts = (page) =>
+  page.evaluate(() => ['KFaktor', 'rfaktor', 'Reibung', 'Points', 'Gitter', 'Unterdruk']
+    .map((id) => { const e = document.getElementById(id); return e.type === 'checkbox' ? e.checked : e.value; }));
+
+const Designed = '[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n';
+
+async function tests() {
+  const page = await openPage();
+
+  await check('the page loads with the designed values and the desktop\'s ini text', async () => {
+    const ini = await page.evaluate(() => molekuele.iniText());
+    expect(ini === Designed, `ini text ${JSON.stringify(ini)}`);
+  });
+
+  await check('frames advance', async () => {
+    const first = await page.evaluate(() => molekuele.frames);
+    await page.waitForFunction((n) => molekuele.frames >= n + 3, { timeout: 30000, polling: 100 }, first);
+  });
+
+  const scenarios = [
+    { name: '40 ticks of 3 000 points', options: ['--points', '3000'], ticks: 40 },
+    { name: '5 ticks of 20 000 points with other values',
+      options: ['--client', '800x600', '--window-height', '700', '--surface', '900x500', '--kfaktor', '2.5',
+                '--rfaktor', '40', '--reibung', '12', '--points', '20000'], ticks: 5 },
+    { name: 'the seeded cloud, all 200 000 particles', options: ['--points', '40', '--dump-all'], ticks: 0 },
+  ];
+  for (const s of scenarios)
+    await check(`dump after ${s.name} equals the runner's`, async () => {
+      const mine = await browserDump(page, s.options, s.ticks);
+      const theirs = runnerText([...s.options, '--ticks', String(s.ticks)]);
+      expect(mine.length > 0 && mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
+    });
+
+  // What the desktop's edits show after the text is typed and the edit is left.
+  const typed = [
+    ['KFaktor', '-100', '-100.0000'],
+    ['rfaktor', '  7.25e1', '72.5000'],
+    ['Reibung', 'abc', '0.000'],
+    ['Reibung', '0.0005', '0.001'],
+    ['Points', '0', '1'],
+    ['Points', '999999', '200000'],
+    ['Points', '2500', '2500'],
+    ['Points', '250000', '200000'],
+  ];
+  for (const [id, text, shown] of typed)
+    await check(`typing '${text}' into ${id} and leaving shows '${shown}'`, async () => {
+      await typeInto(page, id, text);
+      const value = await page.$eval(`#${id}`, (e) => e.value);
+      expect(value === shown, `shows '${value}'`);
+    });
+
+  await check('after typing -100 into Kolisionsfaktor the dump equals the runner\'s --kfaktor -100', async () => {
+    await typeInto(page, 'KFaktor', '-100');
+    await typeInto(page, 'rfaktor', '10');
+    await typeInto(page, 'Reibung', '0');
+    const mine = await browserDump(page, ['--points', '3000'], 20);
+    const theirs = runnerText(['--kfaktor', '-100', '--points', '3000', '--ticks', '20']);
+    expect(mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
+  });
+  // Back to the designed values: the live cloud runs on with what the panel shows.
+  for (const [id, text] of [['KFaktor', '10'], ['Points', '40']]) await typeInto(page, id, text);
+
+  await check('the canvas equals the runner\'s --png outside the frame-rate text', async () => {
+    await page.evaluate(() => molekuele.start(['--points', '6000', '--kfaktor', '10']));
+    if (!(await page.$eval('#Gitter', (e) => e.checked))) await page.click('#Gitter');
+    await page.evaluate(() => molekuele.run(60));
+    // The panel floats over the canvas: the shot is of the canvas alone.
+    await page.evaluate(() => { document.getElementById('parameter').hidden = true; });
+    const shot = PNG.sync.read(Buffer.from(await (await page.$('#frame')).screenshot({ type: 'png' })));
+    await page.evaluate(() => { document.getElementById('parameter').hidden = false; });
+    const file = path.join(profile, 'runner.png');
+    execFileSync(runner, ['--points', '6000', '--ticks', '60', '--grid', '--png', file]);
+    const want = PNG.sync.read(fs.readFileSync(file));
+    // Kept for a look: the page's canvas and the runner's picture of the same state.
+    fs.copyFileSync(file, path.join(os.tmpdir(), 'molekuele-web-runner.png'));
+    fs.writeFileSync(path.join(os.tmpdir(), 'molekuele-web-canvas.png'), PNG.sync.write(shot));
+    expect(shot.width === want.width && shot.height === want.height,
+           `canvas ${shot.width}x${shot.height}, runner ${want.width}x${want.height}`);
+    // The text's cell: "FPS: n" is drawn by each side's own fonts.
+    const TextWidth = 100, TextHeight = 24;
+    let differ = 0, dots = 0, first = '';
+    for (let y = 0; y < want.height; ++y)
+      for (let x = 0; x < want.width; ++x) {
+        const k = (y * want.width + x) * 4;
+        const a = shot.data.readUInt32BE(k), b = want.data.readUInt32BE(k);
+        if (b !== 0xffffffff) ++dots;
+        if (x < TextWidth && y < TextHeight) continue;
+        if (a !== b && differ++ === 0) first = `(${x}, ${y}): ${a.toString(16)} against ${b.toString(16)}`;
+      }
+    expect(differ === 0, `${differ} pixels differ, the first at ${first}`);
+    expect(dots > 6000, `only ${dots} pixels are not white`);
+    await page.evaluate(() => molekuele.resume());
+  });
+
+  await check('a reload restores the values', async () => {
+    await typeInto(page, 'KFaktor', '12.5');
+    await typeInto(page, 'Points', '3000');
+    if (!(await page.$eval('#Unterdruk', (e) => e.checked))) await page.click('#Unterdruk');
+    const before = await fieldTexts(page);
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => molekuele.ready);
+    const after = await fieldTexts(page);
+    expect(JSON.stringify(after) === JSON.stringify(before), `before ${before}, after ${after}`);
+    expect(JSON.stringify(after) === JSON.stringify(['12.5000', '10.0000', '0.000', '3000', true, true]), `${after}`);
+  });
+
+  await check('a picked punkte.ini sets the values and keeps its other sections', async () => {
+    const file = path.join(profile, 'punkte.ini');
+    fs.writeFileSync(file, '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nkfaktor=12.5\r\nrfaktor=abc\r\nReibung=0.25\r\n' +
+                           'Points=0\r\nGitter=2\r\nUnterdruk=yes\r\nOld=stale\r\n');
+    await (await page.$('#upload-file')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('rfaktor').value === '0.0000', { timeout: 10000, polling: 100 });
+    const ini = await page.evaluate(() => molekuele.iniText());
+    // What the desktop writes after starting on that file, byte for byte.
+    const want = '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nKFaktor=12.5000\r\nrfaktor=0.0000\r\nReibung=0.250\r\n' +
+                 'Points=1\r\nGitter=1\r\nUnterdruk=1\r\nOld=stale\r\n\r\n';
+    expect(ini === want, JSON.stringify(ini));
+  });
+
+  const broken = [
+    ['text that is no bytes', '\u2603 [Form2]\r\nKFaktor=3\r\n'],
+    ['text without the section', 'KFaktor=3\r\n{"not": "an ini"}'],
+  ];
+  for (const [name, text] of broken)
+    await check(`a broken stored text (${name}) gives the message and the designed values`, async () => {
+      // Put there before the page's scripts run, as if left from an earlier visit.
+      const early = await page.evaluateOnNewDocument((t) => localStorage.setItem('molekuele/punkte.ini', t), text);
+      await page.reload({ waitUntil: 'load' });
+      await page.removeScriptToEvaluateOnNewDocument(early.identifier);
+      await page.evaluate(() => molekuele.ready);
+      const message = await page.$eval('#message', (e) => e.textContent);
+      expect(message.includes('nicht lesbar'), `message '${message}'`);
+      const values = await fieldTexts(page);
+      expect(JSON.stringify(values) === JSON.stringify(['10.0000', '10.0000', '0.000', '40', false, false]), `${values}`);
+      const kept = await page.evaluate(() => localStorage.getItem('molekuele/punkte.ini.unlesbar'));
+      expect(kept === text, 'the unreadable text is not kept aside');
+      const stored = await page.evaluate(() => localStorage.getItem('molekuele/punkte.ini'));
+      expect(stored === Designed, `stored ${JSON.stringify(stored)}`);
+      await page.waitForFunction(() => molekuele.frames >= 2, { timeout: 30000, polling: 100 });
+    });
+
+  await check('"Ende" asks "Wirklich beenden?"; "Nein" goes on, "OK" stops the cloud', async () => {
+    let step = '';
+    const at = (name) => { step = name; };
+    try {
+      at('Ende');
+      await page.click('#Button1');
+      at('the question');
+      const question = await page.$eval('#confirm', (d) => d.open && d.textContent);
+      expect(question && question.includes('Wirklich beenden?'), 'no question');
+      at('Nein');
+      await page.click('#confirm button[value=no]');
+      at('frames after Nein');
+      const n = await page.evaluate(() => molekuele.frames);
+      await page.waitForFunction((k) => molekuele.frames > k, { timeout: 30000, polling: 100 }, n);
+      at('Ende again');
+      await page.click('#Button1');
+      at('OK');
+      await page.click('#confirm button[value=ok]');
+      at('run after the end');
+      const stopped = await page.evaluate(() => molekuele.run(1).then(() => false, () => true));
+      expect(stopped, 'the cloud still answers');
+    } catch (e) {
+      throw new Error(`${step}: ${e.message}`);
+    }
+  });
+
+  await check('a character typed on the cloud ends it; a double click brings the closed panel back', async () => {
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => molekuele.ready);
+    await page.click('#close');
+    expect(await page.$eval('#parameter', (e) => e.hidden), 'the panel did not close');
+    await page.click('#frame', { count: 2 });
+    expect(!(await page.$eval('#parameter', (e) => e.hidden)), 'the panel did not come back');
+    await page.focus('#frame');
+    await page.keyboard.press('Shift');  // no character: goes on
+    expect(await page.evaluate(() => molekuele.run(1).then(() => true, () => false)), 'ended by Shift');
+    await page.keyboard.press('q');
+    expect(await page.evaluate(() => molekuele.run(1).then(() => false, () => true)), 'the cloud still answers');
+  });
+
+  await check('"speichern" downloads the stored text as punkte.ini', async () => {
+    const folder = fs.mkdtempSync(path.join(profile, 'download-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await typeInto(page, 'Reibung', '2.5');
+    await page.click('#download');
+    const file = path.join(folder, 'punkte.ini');
+    for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 100));
+    const bytes = fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : null;
+    const want = Designed.replace('Reibung=0.000', 'Reibung=2.500');
+    expect(bytes === want, `downloaded ${JSON.stringify(bytes)}`);
+  });
+
+  await page.close();
+  await check('no console error, page error or failed request', async () => {
+    expect(problems.length === 0, problems.join('; '));
+  });
+}
+
+async function speed() {
+  const page = await openPage();
+  const target = await page.evaluate(() => molekuele.target);
+  console.log(`step target ${target}`);
+  for (const [points, warm, ticks] of [[2000, 20, 100], [20000, 20, 30], [200000, 3, 3]]) {
+    await page.evaluate(async (p, w) => { await molekuele.start(['--points', String(p)]); await molekuele.run(w); },
+                        points, warm);
+    const ms = await page.evaluate(async (t) => { await molekuele.run(t); return molekuele.msPerTick; }, ticks);
+    // The desktop's scalar code on one thread, right after, under the same load.
+    const timed = spawnSync(runner, ['--points', String(points), '--ticks', String(warm + ticks), '--time',
+                                     '--threads', '1', '--simd', 'SCALAR'], { encoding: 'latin1' });
+    const native = Number(/ms_per_tick (\S+)/.exec(timed.stderr)[1]);
+    // The live page at that count: the frame rate it shows after a few seconds.
+    await typeInto(page, 'Points', String(points));
+    await page.evaluate(() => molekuele.resume());
+    await new Promise((r) => setTimeout(r, points >= 200000 ? 12000 : 5000));
+    const rate = await page.evaluate(() => molekuele.frameRate);
+    console.log(`points ${points}: ${ms.toFixed(2)} ms per tick (after ${warm} ticks, mean of ${ticks}); ` +
+                `runner SCALAR 1 thread ${native.toFixed(2)} ms; page shows ${rate} frames per second`);
+  }
+  await page.close();
+}
+
+try {
+  if (mode === '--speed') await speed();
+  else await tests();
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+if (failed > 0) {
+  console.log(`${failed} failed`);
+  process.exit(1);
+}

@@ -1,0 +1,330 @@
+// The WebAssembly side of the browser page: the simulation, the parameter edits' reading
+// and formatting rules and the ini file, bound for JavaScript with embind. The page's
+// worker runs the cloud and has its frames drawn here; the page itself asks the edit and
+// ini rules. Texts cross as byte strings: one JavaScript character per byte.
+
+#include "frame/FrameRules.h"
+#include "platform/core/IniFiles.h"
+#include "platform/core/NumberReaders.h"
+#include "platform/core/SysUtils.h"
+#include "platform/ui/ParticlePictures.h"
+#include "sim/FastStep.h"
+#include "sim/Particles.h"
+#include "sim/Simulation.h"
+#include "sim/Step.h"
+#include "web/HexFloat.h"
+
+#include <emscripten/bind.h>
+#include <hwy/targets.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- The cloud -------------------------------------------------------------------
+
+// The page's one cloud; the worker that holds this module runs it.
+std::unique_ptr<TSimulation> Cloud = std::make_unique<TSimulation>();
+
+// The window's seeding and the frame's tick, as the headless runner does them.
+void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight, int32_t Points)
+{
+    // Every cloud starts from a fresh store and generator, as the program starts with.
+    Cloud = std::make_unique<TSimulation>();
+    SeedParticles(*Cloud, ClientWidth, ClientHeight, WindowHeight);
+    // Before the first tick the count is the parameter's, as the frame will use it.
+    Cloud->ActiveCount = Points;
+}
+
+// One thread: a page's worker has no threads of its own.
+void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width, int32_t Height)
+{
+    FastSimulationStep(*Cloud, rfaktor, KFaktor, Reibung, Points, Width, Height, 1, TStepSettings{});
+}
+
+// The headless runner's --dump text of particles 1..count.
+std::string Dump(int32_t count)
+{
+    std::string text;
+    text.reserve(static_cast<size_t>(std::max(count, 0)) * 110);
+    for (int32_t i = 1; i <= std::min(count, MaxParticles); ++i) {
+        const TParticle& p = Cloud->Particles[i];
+        text += std::to_string(i);
+        for (const double v : {p.X, p.Y, p.VX, p.VY}) {
+            text += ' ';
+            text += HexFloat(v);
+        }
+        for (const int32_t v : {p.Sprite, p.CellX, p.CellY, p.Next, p.Skip}) {
+            text += ' ';
+            text += std::to_string(v);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string StepTargetName()
+{
+    return StepTargetFor(TStepSettings{}).Name;
+}
+
+// ---- The frame ---------------------------------------------------------------------
+// The desktop frame's pixels, as RGBA bytes for a canvas: white, the grid's grey lines,
+// the frame-rate text the page rendered, then each active particle's 5 x 5 dot in index
+// order. Where lines and dots go and what the dots look like are the window's own rules
+// (frame/FrameRules.h, platform/ui/ParticlePictures.h), which need no Qt; the drawing
+// itself is done here, as the window's surface needs Qt.
+
+// A canvas pixel, read as one little-endian word: 0xAABBGGRR.
+constexpr uint32_t Rgba(uint32_t Rgb)
+{
+    return 0xFF000000u | ((Rgb & 0xFF) << 16) | (Rgb & 0xFF00) | ((Rgb >> 16) & 0xFF);
+}
+
+constexpr uint32_t White = Rgba(0xFFFFFF);
+constexpr uint32_t Grey = Rgba(0x808080);
+
+std::vector<uint32_t> FramePixels;
+std::vector<uint32_t> TextPixels;
+int32_t TextWidth = 0, TextHeight = 0;
+
+// Room for the frame-rate text's pixels, which the page writes before the next frame.
+uintptr_t TextBuffer(int32_t Width, int32_t Height)
+{
+    TextWidth = std::max(Width, 0);
+    TextHeight = std::max(Height, 0);
+    TextPixels.assign(static_cast<size_t>(TextWidth) * TextHeight, White);
+    return reinterpret_cast<uintptr_t>(TextPixels.data());
+}
+
+uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter)
+{
+    W = std::max(W, 0);
+    H = std::max(H, 0);
+    FramePixels.assign(static_cast<size_t>(W) * H, White);
+    uint32_t* px = FramePixels.data();
+    const auto at = [&](int32_t x, int32_t y) -> uint32_t& { return px[static_cast<size_t>(y) * W + x]; };
+    if (Gitter) {
+        // Lines from edge to edge, the end point on the far edge left out.
+        for (int32_t i = 1; i < GridCells; ++i) {
+            const int32_t x = GridLine(i, W);
+            if (x >= 0 && x < W)
+                for (int32_t y = 0; y < H; ++y)
+                    at(x, y) = Grey;
+        }
+        for (int32_t i = 1; i < GridCells; ++i) {
+            const int32_t y = GridLine(i, H);
+            if (y >= 0 && y < H)
+                for (int32_t x = 0; x < W; ++x)
+                    at(x, y) = Grey;
+        }
+    }
+    // The text on its white cell, at the top left.
+    for (int32_t y = 0; y < std::min(TextHeight, H); ++y)
+        for (int32_t x = 0; x < std::min(TextWidth, W); ++x)
+            at(x, y) = TextPixels[static_cast<size_t>(y) * TextWidth + x];
+    // The dots where the tick left the particles, higher indices over lower ones.
+    for (int32_t i = 1; i <= Cloud->ActiveCount; ++i) {
+        const TParticle& p = Cloud->Particles[i];
+        if (!(W > p.X && H > p.Y) || p.Sprite < 0 || p.Sprite >= ParticlePictureCount)
+            continue;
+        const double rx = RoundHalfEven(p.X), ry = RoundHalfEven(p.Y);
+        if (!(rx > -8.0 && ry > -8.0))
+            continue;
+        const auto picture = ParticlePicture(p.Sprite);
+        const int32_t X = static_cast<int32_t>(rx), Y = static_cast<int32_t>(ry);
+        constexpr int32_t S = ParticlePictureSize;
+        for (int32_t y = std::max(0, -Y); y < std::min(S, H - Y); ++y)
+            for (int32_t x = std::max(0, -X); x < std::min(S, W - X); ++x) {
+                const uint32_t c = picture[static_cast<size_t>(y * S + x)];
+                if (c != ParticlePictureClear)
+                    at(X + x, Y + y) = Rgba(c);
+            }
+    }
+    return reinterpret_cast<uintptr_t>(px);
+}
+
+// ---- The parameter edits -----------------------------------------------------------
+// The four edits of the parameter window: a real edit shows its value with Komma
+// decimals, the integer edit Punkte its value in decimal, kept within 1..MaxParticles.
+// What an edit reads of a text and what it shows on leaving are the rules of the
+// desktop's edits (Myedit's TextToReal / TextToInt, with no unit), on the same readers
+// and formatting.
+
+struct TEditRule {
+    const char* Name;
+    int Komma;  // decimals of a real edit; -1 for the integer edit
+};
+constexpr TEditRule EditRules[] = {{"KFaktor", 4}, {"rfaktor", 4}, {"Reibung", 3}, {"Points", -1}};
+
+const TEditRule& RuleOf(const std::string& Name)
+{
+    for (const TEditRule& r : EditRules)
+        if (Name == r.Name)
+            return r;
+    throw std::invalid_argument("no edit " + Name);
+}
+
+double RealOf(const std::string& Text)
+{
+    return TryStrToFloat(Text).value_or(0.0);
+}
+
+int32_t IntOf(const std::string& Text)
+{
+    return TryStrToInt(Text).value_or(0);
+}
+
+// The value the frame reads of the edit's text.
+double EditValue(const std::string& Name, const std::string& Text)
+{
+    return RuleOf(Name).Komma < 0 ? IntOf(Text) : RealOf(Text);
+}
+
+// The text after a change: Punkte's handler puts a count outside 1..MaxParticles back
+// to the nearer end; the real edits keep what is typed.
+std::string EditChanged(const std::string& Name, const std::string& Text)
+{
+    if (RuleOf(Name).Komma >= 0)
+        return Text;
+    const int32_t n = IntOf(Text);
+    if (n < 1)
+        return IntToStr(int32_t{1});
+    if (n > MaxParticles)
+        return IntToStr(int32_t{MaxParticles});
+    return Text;
+}
+
+// The text on leaving the edit: the value just read, written in the edit's form.
+std::string EditLeft(const std::string& Name, const std::string& Text)
+{
+    const TEditRule& r = RuleOf(Name);
+    return r.Komma < 0 ? IntToStr(IntOf(Text)) : FloatToFixedText(RealOf(Text), r.Komma);
+}
+
+// ---- punkte.ini ------------------------------------------------------------------------
+
+// What the store keeps of the parameter window, in its order: the edits' texts, then
+// the two check boxes ("Gitter", "Unterdruk").
+struct TPanelValues {
+    std::string KFaktor, rfaktor, Reibung, Points;
+    bool Gitter = false;
+    bool Unterdruk = false;
+};
+
+const char* const Section = "Form2";
+
+// The ini file of a text, read by the same code as a file on the desktop.
+TMemIniFile IniOfText(const std::string& Text)
+{
+    const char* const name = "/punkte.ini";
+    {
+        std::ofstream f(name, std::ios::binary | std::ios::trunc);
+        f.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+        if (!f)
+            throw std::runtime_error("cannot hold the ini text");
+    }
+    TMemIniFile ini(name);
+    std::remove(name);
+    return ini;
+}
+
+// The parameter window as designed.
+TPanelValues DesignedValues()
+{
+    TPanelValues v;
+    v.KFaktor = EditLeft("KFaktor", "10");
+    v.rfaktor = EditLeft("rfaktor", "10");
+    v.Reibung = EditLeft("Reibung", "0");
+    v.Points = EditLeft("Points", "40");
+    return v;
+}
+
+// The values after loading Text into a window that shows Current, as the desktop's
+// store loads them: a missing key keeps the value shown, a real edit then shows its
+// value in its own form, a changed count passes Punkte's handler.
+TPanelValues LoadForm(const std::string& Text, const TPanelValues& Current)
+{
+    const TMemIniFile ini = IniOfText(Text);
+    TPanelValues v = Current;
+    for (std::string* real : {&v.KFaktor, &v.rfaktor, &v.Reibung}) {
+        const char* name = real == &v.KFaktor ? "KFaktor" : real == &v.rfaktor ? "rfaktor" : "Reibung";
+        *real = EditLeft(name, ini.ReadString(Section, name, *real));
+    }
+    const std::string points = ini.ReadString(Section, "Points", v.Points);
+    v.Points = points == v.Points ? points : EditChanged("Points", points);
+    v.Gitter = ini.ReadBool(Section, "Gitter", v.Gitter);
+    v.Unterdruk = ini.ReadBool(Section, "Unterdruk", v.Unterdruk);
+    return v;
+}
+
+// Why Text cannot be the page's punkte.ini, or "".
+std::string IniProblem(const std::string& Text)
+{
+    try {
+        if (!IniOfText(Text).SectionExists(Section))
+            return std::string("kein Abschnitt [") + Section + "]";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// Text with the window's values written into it, other sections and keys kept.
+std::string SaveForm(const std::string& Text, const TPanelValues& Values)
+{
+    TMemIniFile ini = IniOfText(Text);
+    ini.WriteString(Section, "KFaktor", Values.KFaktor);
+    ini.WriteString(Section, "rfaktor", Values.rfaktor);
+    ini.WriteString(Section, "Reibung", Values.Reibung);
+    ini.WriteString(Section, "Points", Values.Points);
+    ini.WriteBool(Section, "Gitter", Values.Gitter);
+    ini.WriteBool(Section, "Unterdruk", Values.Unterdruk);
+    return ini.Text();
+}
+
+}  // namespace
+
+// hwy::SupportedTargets lives in Highway's library, of which there is no WebAssembly
+// build; this build compiles one target, the portable one, and that runs everywhere.
+namespace hwy {
+HWY_DLLEXPORT int64_t SupportedTargets()
+{
+    return HWY_STATIC_TARGET;
+}
+}  // namespace hwy
+
+EMSCRIPTEN_BINDINGS(molekuele)
+{
+    using namespace emscripten;
+    constant("MaxParticles", MaxParticles);
+    function("StartCloud", &StartCloud);
+    function("Tick", &Tick);
+    function("Dump", &Dump);
+    function("StepTargetName", &StepTargetName);
+    function("TextBuffer", &TextBuffer);
+    function("DrawFrame", &DrawFrame);
+    function("EditValue", &EditValue);
+    function("EditChanged", &EditChanged);
+    function("EditLeft", &EditLeft);
+    value_object<TPanelValues>("TPanelValues")
+        .field("KFaktor", &TPanelValues::KFaktor)
+        .field("rfaktor", &TPanelValues::rfaktor)
+        .field("Reibung", &TPanelValues::Reibung)
+        .field("Points", &TPanelValues::Points)
+        .field("Gitter", &TPanelValues::Gitter)
+        .field("Unterdruk", &TPanelValues::Unterdruk);
+    function("DesignedValues", &DesignedValues);
+    function("LoadForm", &LoadForm);
+    function("IniProblem", &IniProblem);
+    function("SaveForm", &SaveForm);
+}

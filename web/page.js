@@ -1,0 +1,389 @@
+// The page: the parameter panel, the frame on the canvas, the stored values, and the
+// `molekuele` object for scripts. The cloud itself runs in worker.js; the edits' rules
+// and the ini file come from the same WebAssembly module (Bindings.cpp).
+'use strict';
+
+(() => {
+  const StorageKey = 'molekuele/punkte.ini';
+  const BrokenKey = 'molekuele/punkte.ini.unlesbar';
+  const Interval = 50;  // ms from the start of one tick to the next, at the least
+  const EditNames = ['KFaktor', 'rfaktor', 'Reibung', 'Points'];
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('frame');
+  const context = canvas.getContext('2d');
+  const edits = Object.fromEntries(EditNames.map((n) => [n, $(n)]));
+  const message = $('message');
+
+  // Texts cross to the module as byte strings, one character per byte: typed text as
+  // UTF-8, as the desktop writes it.
+  const encoder = new TextEncoder();
+  const toBytes = (text) => {
+    let out = '';
+    for (const b of encoder.encode(text)) out += String.fromCharCode(b);
+    return out;
+  };
+  const isByteText = (text) => !/[^\x00-\xff]/.test(text);
+  const fromBytes = (bytes) => new TextDecoder().decode(Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
+
+  let core = null;  // the module, once loaded
+  let worker = null;
+  let ended = false;
+
+  // ---- The panel ----------------------------------------------------------------------
+
+  const panelValues = () => ({
+    KFaktor: toBytes(edits.KFaktor.value), rfaktor: toBytes(edits.rfaktor.value),
+    Reibung: toBytes(edits.Reibung.value), Points: toBytes(edits.Points.value),
+    Gitter: $('Gitter').checked, Unterdruk: $('Unterdruk').checked,
+  });
+  const showValues = (v) => {
+    for (const n of EditNames) edits[n].value = fromBytes(v[n]);
+    $('Gitter').checked = v.Gitter;
+    $('Unterdruk').checked = v.Unterdruk;
+  };
+  // What a tick reads of the panel, as the desktop frame reads its edits.
+  const tickValues = () => {
+    const v = Object.fromEntries(EditNames.map((n) => [n, core.EditValue(n, toBytes(edits[n].value))]));
+    v.Gitter = $('Gitter').checked;
+    return v;
+  };
+
+  const say = (text) => { message.textContent = text; };
+
+  // ---- punkte.ini in the browser's storage ------------------------------------------------
+
+  // The stored text, or '' when there is none or the storage cannot be used.
+  const storedText = () => {
+    try { return localStorage.getItem(StorageKey) ?? ''; } catch { return ''; }
+  };
+  // Why a text cannot serve as punkte.ini, or ''.
+  const iniProblem = (text) => (isByteText(text) ? core.IniProblem(text) : 'Zeichen, die keine Bytes sind');
+  // The stored text with the panel's values written into it; an unreadable one (reported
+  // and kept aside at the start) is not written into.
+  const iniText = () => {
+    const text = storedText();
+    return core.SaveForm(iniProblem(text) === '' ? text : '', panelValues());
+  };
+  const store = () => {
+    if (!core) return;
+    try { localStorage.setItem(StorageKey, iniText()); } catch (e) {
+      say(`Die Werte können nicht gespeichert werden: ${e.message}`);
+    }
+  };
+
+  function restore() {
+    const text = storedText();
+    if (text === '') return;
+    const problem = iniProblem(text);
+    if (problem === '') {
+      showValues(core.LoadForm(text, panelValues()));
+      return;
+    }
+    // Never a blank page: the designed values, and the unreadable text kept aside.
+    showValues(core.DesignedValues());
+    try {
+      localStorage.setItem(BrokenKey, text);
+      localStorage.setItem(StorageKey, core.SaveForm('', panelValues()));
+    } catch { /* the message below says enough */ }
+    say(`Die gespeicherten Werte waren nicht lesbar (${problem}); es gelten die vorgesehenen Werte. ` +
+        `Der alte Text liegt im Speicher des Browsers unter „${BrokenKey}“.`);
+  }
+
+  function download() {
+    const text = iniText();
+    const blob = new Blob([Uint8Array.from(text, (c) => c.charCodeAt(0))], { type: 'text/plain' });
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = 'punkte.ini';
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }
+
+  // A file the user picked: its values and its other sections become the stored ones.
+  async function upload(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    const problem = core.IniProblem(text);
+    if (problem !== '') {
+      say(`${file.name} ist nicht lesbar (${problem}); die Werte bleiben.`);
+      return;
+    }
+    showValues(core.LoadForm(text, panelValues()));
+    try {
+      localStorage.setItem(StorageKey, core.SaveForm(text, panelValues()));
+      say('');
+    } catch (e) {
+      say(`Die Werte können nicht gespeichert werden: ${e.message}`);
+    }
+  }
+
+  // ---- The edits ----------------------------------------------------------------------
+
+  for (const n of EditNames) {
+    const edit = edits[n];
+    // A change passes the edit's handler (Punkte keeps to 1..200000).
+    edit.addEventListener('input', () => {
+      if (!core) return;
+      const text = fromBytes(core.EditChanged(n, toBytes(edit.value)));
+      if (text !== edit.value) edit.value = text;
+      store();
+    });
+    // Leaving shows the value read in the edit's own form.
+    edit.addEventListener('blur', () => {
+      if (!core) return;
+      const text = fromBytes(core.EditLeft(n, toBytes(edit.value)));
+      if (text !== edit.value) edit.value = text;
+      store();
+    });
+  }
+  $('Gitter').addEventListener('change', store);
+  $('Unterdruk').addEventListener('change', store);
+  addEventListener('pagehide', store);
+
+  $('download').addEventListener('click', download);
+  $('upload').addEventListener('click', () => $('upload-file').click());
+  $('upload-file').addEventListener('change', (e) => {
+    const file = e.target.files[0];
+    e.target.value = '';
+    if (file) upload(file).catch((err) => say(`${file.name}: ${err.message}`));
+  });
+
+  // ---- The panel as a window: closed by its ×, back by a double click on the cloud,
+  // moved by its title.
+  $('close').addEventListener('click', () => { $('parameter').hidden = true; });
+  canvas.addEventListener('dblclick', () => { $('parameter').hidden = false; });
+  {
+    const panel = $('parameter');
+    const title = panel.querySelector('header');
+    title.addEventListener('pointerdown', (e) => {
+      if (e.target !== title && e.target.tagName !== 'SPAN') return;
+      const r = panel.getBoundingClientRect();
+      const dx = e.clientX - r.left, dy = e.clientY - r.top;
+      const move = (m) => {
+        panel.style.left = `${Math.max(0, m.clientX - dx)}px`;
+        panel.style.top = `${Math.max(0, m.clientY - dy)}px`;
+        panel.style.right = 'auto';
+      };
+      const up = () => { removeEventListener('pointermove', move); removeEventListener('pointerup', up); };
+      addEventListener('pointermove', move);
+      addEventListener('pointerup', up);
+    });
+  }
+
+  // ---- The end: "Ende" asks first; a character typed on the cloud ends at once, as in
+  // the desktop's main window.
+  function end() {
+    if (ended) return;
+    ended = true;
+    store();
+    if (worker) worker.terminate();
+    worker = null;
+    // What a script still waits for will not come.
+    for (const r of replies.splice(0)) r.reject(new Error('die Wolke ist beendet'));
+    say('Beendet. Neu laden startet eine neue Wolke mit diesen Werten.');
+  }
+  $('Button1').addEventListener('click', () => $('confirm').showModal());
+  $('confirm').addEventListener('close', () => { if ($('confirm').returnValue === 'ok') end(); });
+  canvas.addEventListener('keydown', (e) => {
+    if (e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) end();
+  });
+
+  // ---- The frames ----------------------------------------------------------------------
+  // The worker moves the cloud and draws each frame; the next tick starts when the frame
+  // is shown and at least Interval ms after the one before, as the desktop's timer does.
+
+  let held = false;     // a script holds the cloud (molekuele.start) until resume
+  let busy = false;     // a tick is out at the worker
+  let lastStart = -Infinity;
+  let timer = null;
+  let ticksInSecond = 0;
+  let rateClock = performance.now();
+  let frameRate = 0;
+  let shown = 0;
+  const replies = [];   // what waits for the worker's next answers, in order
+
+  const surfaceSize = () => [canvas.width, canvas.height];
+  // The canvas takes the window's size; the last frame stays on it until the next one.
+  let lastFrame = null;
+  function fitCanvas() {
+    if (canvas.width === innerWidth && canvas.height === innerHeight) return;
+    canvas.width = innerWidth;
+    canvas.height = innerHeight;
+    canvas.style.width = `${innerWidth}px`;
+    canvas.style.height = `${innerHeight}px`;
+    if (lastFrame) context.putImageData(lastFrame, 0, 0);
+  }
+
+  function show(frame) {
+    lastFrame = new ImageData(new Uint8ClampedArray(frame.pixels), frame.width, frame.height);
+    context.putImageData(lastFrame, 0, 0);
+    ++shown;
+  }
+
+  function countTick() {
+    ++ticksInSecond;
+    const now = performance.now();
+    if (now - rateClock >= 1000) {
+      frameRate = Math.round((ticksInSecond * 1000) / (now - rateClock));
+      ticksInSecond = 0;
+      rateClock = now;
+    }
+  }
+
+  function schedule() {
+    if (ended || held || busy || timer !== null) return;
+    timer = setTimeout(tick, Math.max(0, lastStart + Interval - performance.now()));
+  }
+
+  function tick() {
+    timer = null;
+    if (ended || held || busy) return;
+    lastStart = performance.now();
+    countTick();
+    busy = true;
+    worker.postMessage({ type: 'tick', values: tickValues(), surface: surfaceSize(), frameRate });
+  }
+
+  function onWorkerMessage(e) {
+    const m = e.data;
+    if (m.type === 'error' && !m.scripted) {
+      say(`Fehler in der Wolke: ${m.message}`);
+      busy = false;
+      return;
+    }
+    if (m.type === 'frame' && !m.scripted) {
+      show(m);
+      busy = false;
+      // Shown with the next paint; the next tick goes after it.
+      requestAnimationFrame(schedule);
+      return;
+    }
+    if (m.frame) show(m.frame);
+    const r = replies.shift();
+    if (r && m.type === 'error') r.reject(new Error(m.message));
+    else if (r) r.resolve(m);
+  }
+
+  // Sends a message whose answer a script waits for, after the tick that is out.
+  function ask(message) {
+    return new Promise((resolve, reject) => {
+      if (!worker) throw new Error('die Wolke ist beendet');
+      replies.push({ resolve, reject });
+      worker.postMessage(message);
+    });
+  }
+
+  function startWorker(options) {
+    worker = new Worker('worker.js');
+    worker.onmessage = onWorkerMessage;
+    worker.onerror = (e) => say(`Fehler in der Wolke: ${e.message}`);
+    worker.postMessage({ type: 'start', ...options });
+  }
+
+  // ---- The scripting surface ----------------------------------------------------------
+  // molekuele.start(args) seeds a new cloud from the headless runner's options and holds
+  // it; run(n) moves it n ticks and answers the runner's --dump text; resume() lets it
+  // run on by the timer. A value the options do not give is read from the panel at every
+  // tick, as the live frame reads it.
+
+  const Options = {
+    '--client': (o, v) => { [o.client[0], o.client[1]] = size(v); },
+    '--window-height': (o, v) => { o.windowHeight = whole(v, 1, 100000); },
+    '--surface': (o, v) => { o.surface = size(v); },
+    '--kfaktor': (o, v) => { o.values.KFaktor = real(v); },
+    '--rfaktor': (o, v) => { o.values.rfaktor = real(v); },
+    '--reibung': (o, v) => { o.values.Reibung = real(v); },
+    '--points': (o, v) => { o.values.Points = whole(v, 1, 200000); },
+    '--grid': (o) => { o.grid = true; },
+    '--dump-all': (o) => { o.dumpAll = true; },
+  };
+  function whole(text, low, high) {
+    const n = Number(text);
+    if (!/^[0-9]+$/.test(text) || n < low || n > high) throw new Error(`'${text}' is not a number in ${low}..${high}`);
+    return n;
+  }
+  function real(text) {
+    const n = Number(text);
+    if (text.trim() === '' || !Number.isFinite(n)) throw new Error(`'${text}' is not a real number`);
+    return n;
+  }
+  function size(text) {
+    const m = /^([0-9]+)x([0-9]+)$/.exec(text);
+    if (!m) throw new Error(`'${text}' is not a size WxH`);
+    return [whole(m[1], 1, 100000), whole(m[2], 1, 100000)];
+  }
+  function parseOptions(args) {
+    const list = typeof args === 'string' ? args.split(/\s+/).filter(Boolean) : [...(args ?? [])];
+    const o = { client: [canvas.width, canvas.height], windowHeight: null, surface: null, values: {}, grid: false, dumpAll: false };
+    for (let k = 0; k < list.length; ++k) {
+      const apply = Options[list[k]];
+      if (!apply) throw new Error(`${list[k]}: unknown option (${Object.keys(Options).join(', ')})`);
+      if (apply.length > 1) {
+        if (k + 1 >= list.length) throw new Error(`${list[k]}: needs a value`);
+        apply(o, list[++k]);
+      } else {
+        apply(o);
+      }
+    }
+    o.windowHeight ??= o.client[1];
+    o.surface ??= [...o.client];
+    return o;
+  }
+
+  let scripted = null;  // the options of the cloud a script started
+
+  const api = {
+    ready: null,
+    get frames() { return shown; },
+    get frameRate() { return frameRate; },
+    async start(args) {
+      await api.ready;
+      const o = parseOptions(args);
+      held = true;
+      clearTimeout(timer);
+      timer = null;
+      if (o.grid) $('Gitter').checked = true;
+      scripted = o;
+      const points = o.values.Points ?? tickValues().Points;
+      await ask({ type: 'start', client: o.client, windowHeight: o.windowHeight, points, scripted: true });
+      busy = false;
+    },
+    // n ticks of the started cloud; answers the dump after the last and shows its frame.
+    async run(ticks = 1) {
+      await api.ready;
+      if (!scripted) await api.start([]);
+      const values = { ...tickValues(), ...scripted.values };
+      const m = await ask({ type: 'ticks', ticks, values, surface: scripted.surface, frameRate,
+                            dumpAll: scripted.dumpAll, scripted: true });
+      api.msPerTick = m.msPerTick;
+      return m.dump;
+    },
+    async dump() {
+      await api.ready;
+      const m = await ask({ type: 'dump', dumpAll: scripted?.dumpAll ?? false, scripted: true });
+      return m.dump;
+    },
+    resume() {
+      held = false;
+      scripted = null;
+      schedule();
+    },
+    iniText: () => iniText(),
+    msPerTick: null,
+    target: null,
+  };
+  window.molekuele = api;
+
+  api.ready = (async () => {
+    core = await createMolekuele();
+    api.target = core.StepTargetName();
+    showValues(core.DesignedValues());
+    restore();
+    fitCanvas();
+    addEventListener('resize', fitCanvas);
+    startWorker({ client: surfaceSize(), windowHeight: innerHeight, points: tickValues().Points });
+    replies.push({ resolve: () => { schedule(); }, reject: () => {} });
+  })();
+  api.ready.catch((e) => say(`Die Seite kann nicht starten: ${e.message}`));
+})();

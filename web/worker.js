@@ -1,0 +1,97 @@
+// The cloud: seeded, moved and drawn here, away from the page's thread, so that the page
+// answers keys and clicks while a tick runs. Messages from page.js:
+//   start {client: [w, h], windowHeight, points}  seeds a new cloud
+//   tick {values, surface: [w, h], frameRate}      one tick, answered with its frame
+//   ticks {ticks, values, surface, frameRate, dumpAll}
+//                                                 that many ticks, answered with the
+//                                                 dump and the last tick's frame
+//   dump {dumpAll}                                the dump of the cloud as it stands
+// A message with `scripted` set comes from the page's script object and its answer
+// carries the flag back.
+'use strict';
+
+importScripts('molekuele.js');
+
+const ready = createMolekuele();
+let core = null;
+let points = 40;  // the count of the last tick: the dump's length
+
+// The frame-rate text as the desktop draws it: "FPS: n" in green, 12 points (16 pixels
+// at 96 dots per inch) of DejaVu Sans, on its white cell at the top left. Rendered by
+// the browser, handed to the frame as pixels so that the dots cover it as they do there.
+let textRate = null;
+const textCanvas = new OffscreenCanvas(1, 1);
+function setFrameText(rate) {
+  if (rate === textRate) return;
+  textRate = rate;
+  const text = `FPS: ${rate}`;
+  const font = '16px "DejaVu Sans", sans-serif';
+  let g = textCanvas.getContext('2d');
+  g.font = font;
+  const m = g.measureText(text);
+  const width = Math.ceil(m.width);
+  const ascent = Math.ceil(m.fontBoundingBoxAscent ?? 15);
+  const height = ascent + Math.ceil(m.fontBoundingBoxDescent ?? 4);
+  textCanvas.width = width;
+  textCanvas.height = height;
+  g = textCanvas.getContext('2d');
+  g.fillStyle = '#ffffff';
+  g.fillRect(0, 0, width, height);
+  g.font = font;
+  g.fillStyle = '#008000';
+  g.fillText(text, 0, ascent);
+  const pixels = g.getImageData(0, 0, width, height).data;
+  const at = core.TextBuffer(width, height);
+  core.HEAPU8.set(pixels, at);
+}
+
+function frame(surface, gitter, frameRate) {
+  const [w, h] = surface;
+  setFrameText(frameRate);
+  const at = core.DrawFrame(w, h, gitter);
+  const pixels = core.HEAPU8.slice(at, at + w * h * 4).buffer;
+  return { width: w, height: h, pixels };
+}
+
+function step(v, surface) {
+  points = Math.min(v.Points, core.MaxParticles);
+  core.Tick(v.rfaktor, v.KFaktor, v.Reibung, v.Points, surface[0], surface[1]);
+}
+
+const dumpOf = (all) => core.Dump(all ? core.MaxParticles : points);
+
+onmessage = async (e) => {
+  const m = e.data;
+  try {
+    core ??= await ready;
+    switch (m.type) {
+      case 'start':
+        points = m.points;
+        core.StartCloud(m.client[0], m.client[1], m.windowHeight, m.points);
+        postMessage({ type: 'started', scripted: m.scripted });
+        break;
+      case 'tick': {
+        const t0 = performance.now();
+        step(m.values, m.surface);
+        const f = frame(m.surface, m.values.Gitter, m.frameRate);
+        postMessage({ type: 'frame', ...f, ms: performance.now() - t0 }, [f.pixels]);
+        break;
+      }
+      case 'ticks': {
+        const t0 = performance.now();
+        for (let t = 0; t < m.ticks; ++t) step(m.values, m.surface);
+        const msPerTick = m.ticks > 0 ? (performance.now() - t0) / m.ticks : 0;
+        const f = frame(m.surface, m.values.Gitter, m.frameRate);
+        postMessage({ type: 'ticks', scripted: true, dump: dumpOf(m.dumpAll), msPerTick, frame: f }, [f.pixels]);
+        break;
+      }
+      case 'dump':
+        postMessage({ type: 'dump', scripted: true, dump: dumpOf(m.dumpAll) });
+        break;
+      default:
+        throw new Error(`unknown message ${m.type}`);
+    }
+  } catch (err) {
+    postMessage({ type: 'error', scripted: m.scripted, message: String(err?.message ?? err) });
+  }
+};
