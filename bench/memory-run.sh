@@ -33,14 +33,7 @@ printf '[Form2]\r\nPoints=%s\r\nGitter=1\r\n' "$points" >"$work/app/punkte.ini"
 "$exe" >"$log.out" 2>&1 &
 app_pid=$!
 
-param=
-for _ in $(seq 150); do
-  param=$(xdotool search --onlyvisible --name '^Parameter$' 2>/dev/null | head -n1 || true)
-  [[ -n $param ]] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
-  sleep 0.1
-done
-[[ -n $param ]] || fail "no parameter window within 15 s"
+param=$(find_window Parameter) || fail "no parameter window within 15 s, or the program ended at start"
 
 # The edits' centres in the parameter window, as app/Unit2.dfm places them in its 235
 # pixels of width, scaled as the window came out on this display's resolution.

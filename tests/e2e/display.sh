@@ -26,3 +26,16 @@ start_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
+
+# Waits (15 s at most) for a visible window of that exact name and prints its id; fails
+# at once when the program ($app_pid) has ended.
+find_window() {
+  local name=$1 id=
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}

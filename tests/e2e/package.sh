@@ -101,21 +101,9 @@ setpriv --reuid=$nobody --regid=$nobody --clear-groups \
   timeout 60 /usr/bin/molekuele >"$work/app.log" 2>&1 &
 app_pid=$!
 
-main=
-for _ in $(seq 150); do
-  main=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1 || true)
-  [[ -n $main ]] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before a window titled '$title' showed"
-  sleep 0.1
-done
-[[ -n $main ]] || fail "no window titled '$title' (the desktop entry's name) within 15 s"
-param=
-for _ in $(seq 50); do
-  param=$(xdotool search --onlyvisible --name '^Parameter$' 2>/dev/null | head -n1 || true)
-  [[ -n $param ]] && break
-  sleep 0.1
-done
-[[ -n $param ]] || fail "no parameter window"
+main=$(find_window "$title") ||
+  fail "no window titled '$title' (the desktop entry's name) within 15 s, or the program ended before"
+param=$(find_window Parameter) || fail "no parameter window"
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended on its own"
 

@@ -51,18 +51,6 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 as_user+=(env "HOME=$user_home" "XDG_CONFIG_HOME=$user_home/cfg" "XDG_RUNTIME_DIR=$user_home")
 
-# Waits (15 s at most) for a visible window of that exact name and prints its id.
-find_window() {
-  local name=$1 id=
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
 # run_once END STATUS [COMMAND PREFIX...]: starts the program (as COMMAND PREFIX says),
 # waits for both windows, ends it by END (a typed key, or the signal TERM, INT or HUP
 # sent to it) and checks that it ended by itself with STATUS. An end with status 1
