@@ -4,7 +4,6 @@
 
 #include "sim/Simulation.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -24,27 +23,16 @@ constexpr int32_t SkipFor(double s)
 // double; counting the thresholds q stays within gives the count without two roots and
 // a division on the way of every particle. A NaN stays within none and gives 0.
 struct TSkipThresholds {
-    double UpTo[10];  // UpTo[k - 1]: the largest q that skips at least k ticks
-
-    // Computed by the compiler: GCC evaluates the correctly rounded square root in a
-    // constant expression, so the table is a constant of the program, found the same way
-    // as at run time (tests/sim/StepTest.cpp holds it to the roots taken at run time).
-    constexpr TSkipThresholds() : UpTo{}
-    {
-        const auto skipsAtLeast = [](uint64_t bits, int32_t k) {
-            return SkipFor(std::sqrt(std::sqrt(std::bit_cast<double>(bits)))) >= k;
-        };
-        for (int32_t k = 1; k <= 10; ++k) {
-            // Non-negative doubles are ordered as their bit patterns: search between
-            // 0 (10 ticks) and +inf (none).
-            uint64_t lo = 0, hi = std::bit_cast<uint64_t>(HUGE_VAL);
-            while (hi - lo > 1) {
-                const uint64_t mid = lo + (hi - lo) / 2;
-                (skipsAtLeast(mid, k) ? lo : hi) = mid;
-            }
-            UpTo[k - 1] = std::bit_cast<double>(lo);
-        }
-    }
+    // UpTo[k - 1]: the largest q that skips at least k ticks. Found by a binary search
+    // over the bit patterns of non-negative doubles (which are ordered as their bits) with
+    // the roots taken at run time; tests/sim/StepTest.cpp searches them again and holds
+    // the count to the roots around every threshold. Written out, as no portable
+    // compiler takes a square root in a constant expression.
+    double UpTo[10] = {
+        0x1.0000000000003p+0,  0x1.0000000000003p-4, 0x1.948b0fcd6e9ep-7,   0x1.0000000000003p-8,
+        0x1.a36e2eb1c433p-10,  0x1.948b0fcd6e9ep-11, 0x1.b4b985cf97efcp-12, 0x1.0000000000003p-12,
+        0x1.3fa39ab547998p-13, 0x1.a36e2eb1c433p-14,
+    };
 
     constexpr int32_t Skip(double q) const
     {

@@ -97,6 +97,15 @@ TEST_F(StepTest, SkipFollowsTheRootOfTheSpeed)
 TEST(SkipThresholds, CountEqualsTheRootsForEverySquaredSpeed)
 {
     const auto byRoots = [](double q) { return SkipFor(std::sqrt(std::sqrt(q))); };
+    // The table is the search over the doubles' bit patterns, done here at run time.
+    for (int32_t k = 1; k <= 10; ++k) {
+        uint64_t lo = 0, hi = std::bit_cast<uint64_t>(double(INFINITY));
+        while (hi - lo > 1) {
+            const uint64_t mid = lo + (hi - lo) / 2;
+            (byRoots(std::bit_cast<double>(mid)) >= k ? lo : hi) = mid;
+        }
+        EXPECT_EQ(std::bit_cast<uint64_t>(SkipThresholds.UpTo[k - 1]), lo) << "k = " << k;
+    }
     std::vector<double> qs = {0.0, 5e-324, 1e-300, 1e-4, 1e-2, 0.04, 1.0, 1e300,
                               DBL_MAX, INFINITY, NAN};
     // Each threshold and the doubles just around it, where a count off by one shows.
