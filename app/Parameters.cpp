@@ -1,6 +1,7 @@
 #include "app/Parameters.h"
 
 #include "app/Unit2.h"
+#include "platform/core/FileUtils.h"
 #include "store/Default.h"
 
 #include <cerrno>
@@ -20,6 +21,8 @@ TFrameValues TickValues(const TForm2& Form)
 
 void RestoreForm2(const std::string& Path)
 {
+    // What a save killed in the last run left beside the file goes at start already.
+    RemoveStaleReplacements(Path);
     struct stat st {};
     if (lstat(Path.c_str(), &st) != 0 && errno == ENOENT)
         return;

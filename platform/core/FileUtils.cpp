@@ -198,15 +198,22 @@ int WriteAll(int fd, std::string_view data)
     return 0;
 }
 
+void RemoveStaleReplacements(const std::string& name)
+{
+    const std::string target = FollowLinks(name);
+    const size_t slash = target.rfind('/');
+    RemoveStaleTemporaries(slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash),
+                           slash == std::string::npos ? target : target.substr(slash + 1));
+}
+
 TReplaceResult ReplaceFile(const std::string& name, const std::function<int(int fd)>& write)
 {
     const std::string target = FollowLinks(name);
     const size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     struct stat info {};
     const mode_t mode = ModeForReplacement(stat(target.c_str(), &info) == 0 ? &info : nullptr);
-    RemoveStaleTemporaries(dir, base);
+    RemoveStaleReplacements(target);
 
     std::string temporary;  // the new file's name while it has one
     int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0777);

@@ -60,6 +60,9 @@ struct TReplaceResult {
 // - The new file gets the old one's permission bits, or the usual ones for a new file.
 // - On failure nothing is left of the new file, and the old one stays as it was.
 TReplaceResult ReplaceFile(const std::string& name, const std::function<int(int fd)>& write);
+// Removes those left-overs of killed saves of `name` (links followed) at once, as
+// ReplaceFile does before it writes; does what the folder allows.
+void RemoveStaleReplacements(const std::string& name);
 TReplaceResult ReplaceFile(const std::string& name, std::string_view content);
 
 // The process's current directory, without a trailing separator unless it is the root.

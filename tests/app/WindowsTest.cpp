@@ -83,6 +83,22 @@ TEST_F(WindowsTest, HandEditedValuesComeBackInTheEditsOwnForm)
                          "Stale=kept\r\nReibung=0.000\r\n\r\n");
 }
 
+TEST_F(WindowsTest, LeftOversOfAKilledSaveGoAtStart)
+{
+    // A save killed after its temporary got a name leaves it; the next start removes it,
+    // with or without a punkte.ini beside it, and keeps files that only look alike.
+    for (const bool withIni : {false, true}) {
+        if (withIni)
+            WriteRaw("[Form2]\r\nPoints=7\r\n");
+        folder.Write("punkte.ini.tmp-a1B2c3", "[Form2]\r\nPoi");
+        folder.Write("punkte.ini.tmp-a1B2c3.bak", "kept");
+        Restore();
+        EXPECT_FALSE(fs::exists(folder.File("punkte.ini.tmp-a1B2c3"))) << "with punkte.ini: " << withIni;
+        EXPECT_TRUE(fs::exists(folder.File("punkte.ini.tmp-a1B2c3.bak")));
+    }
+    EXPECT_EQ(Form2->Points->Text(), "7");
+}
+
 TEST_F(WindowsTest, PointsAreKeptWithinOneAndMaxParticles)
 {
     struct Case {
