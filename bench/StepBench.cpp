@@ -60,12 +60,12 @@ void BM_PlainStep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points);
 }
 
-void BM_FastStep(benchmark::State& state, int64_t target, bool floatPass)
+void BM_FastStep(benchmark::State& state, int64_t target)
 {
     const auto points = static_cast<int32_t>(state.range(0));
     const auto threads = static_cast<int32_t>(state.range(1));
     WarmUp(points);
-    const TStepSettings settings{.Target = target, .FloatPass = floatPass};
+    const TStepSettings settings{.Target = target};
     for (auto _ : state)
         FastSimulationStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height, threads, settings);
     state.SetItemsProcessed(state.iterations() * points);
@@ -103,7 +103,6 @@ public:
         TSimulation& sim = Sim();
         PrepareStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height);
         cutOff_ = sim.CutOff;
-        cut_ = FloatCutFor(cutOff_);
         repel_ = sim.RepelCoef;
         const std::vector<TParticle>& particles = sim.Particles;
         constexpr int32_t columns = GridCells + 1;
@@ -115,15 +114,11 @@ public:
             start[c + 1] = start[c] + (start[c + 1] + KernelLanes - 1) / KernelLanes * KernelLanes;
         px_.assign(start.back() + KernelLanes, INFINITY);
         py_.assign(start.back() + KernelLanes, INFINITY);
-        fx_.assign(px_.size(), INFINITY);
-        fy_.assign(py_.size(), INFINITY);
         std::vector<int32_t> fill(start.begin(), start.end() - 1);
         for (int32_t i = 1; i <= points; ++i) {
             const int32_t k = fill[cell(particles[i])]++;
             px_[k] = particles[i].X;
             py_[k] = particles[i].Y;
-            fx_[k] = FloatCopy(px_[k]);
-            fy_[k] = FloatCopy(py_[k]);
         }
         for (int32_t i = 1; i <= points; ++i) {
             Search s{particles[i].X, particles[i].Y};
@@ -151,15 +146,14 @@ public:
     }
 
     // One pass of searches in that order; adds the candidates and near pairs it met.
-    void Pass(const TStepKernels& k, Order order, bool pushes, bool floatPass, int64_t& candidates, int64_t& near)
+    void Pass(const TStepKernels& k, Order order, bool pushes, int64_t& candidates, int64_t& near)
     {
         for (size_t n = 0; n < searches_.size(); ++n) {
             const Search& s = searches_[order == IndexOrder  ? n
                                         : order == CellOrder ? cellOrder_[n]
                                                              : cellOrder_[cellOrder_.size() / 2]];
-            const int32_t found = k.Filter(s.X, s.Y, cutOff_ * cutOff_, cut_, px_.data(), py_.data(),
-                                           floatPass ? fx_.data() : nullptr, fy_.data(), s.Begin, s.End, s.Cells,
-                                           bx_.data(), by_.data());
+            const int32_t found = k.Filter(s.X, s.Y, cutOff_ * cutOff_, px_.data(), py_.data(), s.Begin, s.End,
+                                           s.Cells, bx_.data(), by_.data());
             if (pushes)
                 k.Pushes(bx_.data(), by_.data(), found, repel_, pxy_.data());
             for (int32_t c = 0; c < s.Cells; ++c)
@@ -175,20 +169,18 @@ private:
         int32_t Begin[9] = {}, End[9] = {}, Cells = 0;
     };
     double cutOff_ = 0.0, repel_ = 0.0;
-    TFloatCut cut_{};
     std::vector<double> px_, py_, bx_, by_, pxy_;
-    std::vector<float> fx_, fy_;
     std::vector<Search> searches_;
     std::vector<int32_t> cellOrder_;
 };
 
-void BM_Bound(benchmark::State& state, KernelBound::Order order, bool pushes, bool floatPass)
+void BM_Bound(benchmark::State& state, KernelBound::Order order, bool pushes)
 {
     KernelBound bound(static_cast<int32_t>(state.range(0)));
     const TStepKernels k = RunnableStepKernels().front();
     int64_t candidates = 0, near = 0;
     for (auto _ : state)
-        bound.Pass(k, order, pushes, floatPass, candidates, near);
+        bound.Pass(k, order, pushes, candidates, near);
     state.SetLabel(k.Name);
     state.counters["candidates"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
     state.counters["near_pairs"] = benchmark::Counter(static_cast<double>(near), benchmark::Counter::kIsRate);
@@ -214,14 +206,10 @@ void BM_BoundPushesInCache(benchmark::State& state)
 }
 BENCHMARK(BM_BoundPushesInCache);
 
-// Each with the float first pass and, "_doubles", with every test in doubles.
-BENCHMARK_CAPTURE(BM_Bound, tests_index_order, KernelBound::IndexOrder, false, true)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_index_order_doubles, KernelBound::IndexOrder, false, false)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_cell_order, KernelBound::CellOrder, false, true)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_one_particle, KernelBound::OneParticle, false, true)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_one_particle_doubles, KernelBound::OneParticle, false, false)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order, KernelBound::IndexOrder, true, true)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order_doubles, KernelBound::IndexOrder, true, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_index_order, KernelBound::IndexOrder, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_cell_order, KernelBound::CellOrder, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_one_particle, KernelBound::OneParticle, false)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order, KernelBound::IndexOrder, true)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlainStep)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // A plain tick of 200 000 points takes most of a minute: one is enough.
@@ -233,19 +221,14 @@ BENCHMARK(BM_DrawParticles)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // One case per target, in the same run, so that their figures compare, and each again
-    // with every distance test in doubles ("/doubles").
-    for (const TStepTarget& t : StepTargets()) {
-        for (const bool floatPass : {true, false}) {
-            const std::string name = std::string("BM_FastStep/") + t.Name + (floatPass ? "" : "/doubles");
-            benchmark::RegisterBenchmark(name.c_str(), BM_FastStep, t.Target, floatPass)
-                ->ArgNames({"points", "threads"})
-                ->ArgsProduct({{2000, 20000, 200000}, {1, 2}})
-                ->Repetitions(3)
-                ->ReportAggregatesOnly(true)
-                ->Unit(benchmark::kMillisecond);
-        }
-    }
+    // One case per target, in the same run, so that their figures compare.
+    for (const TStepTarget& t : StepTargets())
+        benchmark::RegisterBenchmark((std::string("BM_FastStep/") + t.Name).c_str(), BM_FastStep, t.Target)
+            ->ArgNames({"points", "threads"})
+            ->ArgsProduct({{2000, 20000, 200000}, {1, 2}})
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -37,6 +37,21 @@ struct Mover {
     int32_t Slot;
 };
 
+// The squared-distance threshold for a cut-off: the smallest double whose correctly
+// rounded square root reaches it. Since the square root is monotonic, sqrt(q) >= cutOff
+// exactly when q >= the threshold, so the root is taken only for pairs that interact.
+double SquareThreshold(double cutOff)
+{
+    if (!(cutOff > 0.0))
+        return 0.0;  // every distance reaches a cut-off of 0
+    double t = cutOff * cutOff;
+    while (std::sqrt(t) < cutOff)
+        t = std::nextafter(t, INFINITY);
+    while (t > 0.0 && std::sqrt(std::nextafter(t, 0.0)) >= cutOff)
+        t = std::nextafter(t, 0.0);
+    return t;
+}
+
 inline int32_t CellIndex(int32_t column, int32_t row) { return column * Columns + row; }
 
 // Buffers for the interacting candidates of one particle, in visit order: the offsets
@@ -200,7 +215,6 @@ struct TFastStep {
     template <int32_t G>
     void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);
     void WaitForCells(int32_t column, int32_t row, int32_t i) const;
-    void SetCopy(int32_t slot, double x, double y);
 
     // Copies of the positions sorted by cell, each cell's particles in list order
     // (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
@@ -211,10 +225,6 @@ struct TFastStep {
     // masks.
     alignas(64) double CellPX[CopySlots];
     alignas(64) double CellPY[CopySlots];
-    // The same positions as FloatCopy keeps them, for the distance tests' first pass;
-    // written wherever the doubles are.
-    alignas(64) float CellFX[CopySlots];
-    alignas(64) float CellFY[CopySlots];
     int32_t Slot[MaxParticles + 1];
     int32_t CellStart[CellCount + 1];
 
@@ -227,8 +237,6 @@ struct TFastStep {
     alignas(64) const TSimulation* Sim = nullptr;
     // The squared-distance threshold of the tick's CutOff (SquareThreshold).
     double CutOffSquare = 0.0;
-    TFloatCut FloatCut{};  // FloatCutFor the tick's CutOff
-    bool FloatPass = false;
     bool UseGroups = false;
     // The kernels of this tick's target (sim/StepKernels.h), looked up again only when
     // the settings ask for another target than the last tick did.
@@ -263,21 +271,14 @@ void TFastStep::BuildCellCopies(const TSimulation& sim, int32_t count)
     for (int32_t i = count; i >= 1; --i) {
         const TParticle& p = particles[i];
         const int32_t k = fill[CellIndex(p.CellX, p.CellY)]++;
-        SetCopy(k, p.X, p.Y);
+        CellPX[k] = p.X;
+        CellPY[k] = p.Y;
         Slot[i] = k;
     }
-    for (int32_t c = 0; c < CellCount; ++c)
-        for (int32_t k = fill[c]; k < CellStart[c + 1]; ++k)
-            SetCopy(k, INFINITY, INFINITY);
-}
-
-// A position into a slot of the cell copies, doubles and floats.
-void TFastStep::SetCopy(int32_t slot, double x, double y)
-{
-    CellPX[slot] = x;
-    CellPY[slot] = y;
-    CellFX[slot] = FloatCopy(x);
-    CellFY[slot] = FloatCopy(y);
+    for (int32_t c = 0; c < CellCount; ++c) {
+        std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
+        std::fill(CellPY + fill[c], CellPY + CellStart[c + 1], INFINITY);
+    }
 }
 
 // The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
@@ -308,14 +309,12 @@ int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
     // neighbour with a lower index has moved before, one with a higher index waits,
     // and Finish writes the new position into it.
     CellPX[own] = INFINITY;
-    CellFX[own] = INFINITY;
     int32_t begin[9], end[9], cells = 0;
     for (int32_t i = 0; i < 9; ++i)
         if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
             ++cells;
-    const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, FloatCut, CellPX, CellPY,
-                                     FloatPass ? CellFX : nullptr, CellFY, begin, end, cells, s.DX.get(),
-                                     s.DY.get());
+    const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
+                                     s.DX.get(), s.DY.get());
     Kernels.Pushes(s.DX.get(), s.DY.get(), n, Sim->RepelCoef, s.Pairs.get());
     return n;
 }
@@ -332,7 +331,8 @@ void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
         p.Skip = SkipThresholds.Skip(p.VX * p.VX + p.VY * p.VY);
     }
     PullAndMove(*Sim, p);
-    SetCopy(p.Slot, p.X, p.Y);
+    CellPX[p.Slot] = p.X;
+    CellPY[p.Slot] = p.Y;
 }
 
 // Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
@@ -532,8 +532,6 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     }
     Sim = &sim;
     CutOffSquare = SquareThreshold(sim.CutOff);
-    FloatCut = FloatCutFor(sim.CutOff);
-    FloatPass = settings.FloatPass;
     UseGroups = count >= settings.GroupsFrom;
     BuildCellCopies(sim, count);
 

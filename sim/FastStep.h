@@ -21,9 +21,6 @@ struct TStepSettings {
     // The fewest particles worth a thread of their own: below it a thread more costs
     // more in hand-over than it saves.
     int32_t ParticlesPerThread = 2000;
-    // Whether the distance tests take a first pass in single precision, which decides
-    // most candidates, before the exact test in doubles for the rest.
-    bool FloatPass = true;
 };
 
 // An instruction set the kernels were compiled for.

@@ -23,7 +23,6 @@
 #ifndef MOLEKUELE_STEP_KERNELS_ONCE
 #define MOLEKUELE_STEP_KERNELS_ONCE
 #include <array>
-#include <cmath>
 
 namespace molekuele {
 
@@ -78,25 +77,9 @@ HWY_INLINE V CompressNear(D d, V v, M near)
 #endif
 }
 
-// The same lanes of v as CompressNear, from the mask's bits (lane j is bit j).
-HWY_INLINE hn::Vec<D> CompressBits(D d, hn::Vec<D> v, uint32_t bits)
-{
-#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 || \
-    (HWY_TARGET & (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128))
-    const uint8_t packed[8] = {static_cast<uint8_t>(bits)};
-    return hn::Compress(v, hn::LoadMaskBits(d, packed));
-#else
-    const hn::RebindToUnsigned<D> du;
-    const auto shifts = hn::ShiftLeft<2>(hn::Iota(du, 0));  // 4 bits a lane
-    const auto index = hn::And(hn::Shr(hn::Set(du, Compressing[bits]), shifts), hn::Set(du, 7));
-    return hn::TableLookupLanes(v, hn::IndicesFromVec(d, index));
-#endif
-}
-
-// Every candidate tested in doubles.
-size_t FilterDoubles(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
-                     const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
-                     double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
+int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
+               const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
+               double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
 {
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
@@ -117,66 +100,6 @@ size_t FilterDoubles(double x, double y, double cutOffSquare, const double* HWY_
             hn::StoreU(CompressNear(d, dx, near), d, bx + n);
             hn::StoreU(CompressNear(d, dy, near), d, by + n);
             n += hn::CountTrue(d, near);
-        }
-    }
-    return n;
-}
-
-// At most KernelLanes floats, so that a float vector never reaches past a cell's run.
-using DF = hn::CappedTag<float, KernelLanes>;
-
-int32_t Filter(double x, double y, double cutOffSquare, TFloatCut cut, const double* HWY_RESTRICT px,
-               const double* HWY_RESTRICT py, const float* HWY_RESTRICT fx, const float* HWY_RESTRICT fy,
-               const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
-               double* HWY_RESTRICT by)
-{
-    if (!fx || !(std::fabs(x) <= FloatReach && std::fabs(y) <= FloatReach))
-        return static_cast<int32_t>(FilterDoubles(x, y, cutOffSquare, px, py, begin, end, cells, bx, by));
-    const D d;
-    const DF df;
-    // A float vector covers one or more whole double vectors (of the same width, twice
-    // the lanes, up to KernelLanes).
-    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
-    const int32_t floatLanes = static_cast<int32_t>(hn::Lanes(df));
-    const uint32_t laneBits = (1u << lanes) - 1;
-    const auto X = hn::Set(d, x);
-    const auto Y = hn::Set(d, y);
-    const auto T = hn::Set(d, cutOffSquare);
-    const auto FX = hn::Set(df, static_cast<float>(x));
-    const auto FY = hn::Set(df, static_cast<float>(y));
-    const auto Near = hn::Set(df, cut.SurelyNear);
-    const auto Far = hn::Set(df, cut.SurelyFar);
-    size_t n = 0;
-    for (int32_t c = 0; c < cells; ++c) {
-        for (int32_t k = begin[c]; k < end[c]; k += floatLanes) {
-            const auto fdx = hn::Sub(FX, hn::Load(df, fx + k));
-            const auto fdy = hn::Sub(FY, hn::Load(df, fy + k));
-            const auto fq = hn::Add(hn::Mul(fdx, fdx), hn::Mul(fdy, fdy));
-            const auto far = hn::Gt(fq, Far);
-            if (hn::AllTrue(df, far))
-                continue;
-            // NaN (a coordinate beyond FloatReach) is neither surely near nor surely far.
-            uint8_t nearBits[8] = {}, farBits[8] = {};
-            hn::StoreMaskBits(df, hn::Lt(fq, Near), nearBits);
-            hn::StoreMaskBits(df, far, farBits);
-            for (int32_t j = 0; j < floatLanes; j += lanes) {
-                uint32_t near = (nearBits[0] >> j) & laneBits;
-                const uint32_t unsure = ~(near | (farBits[0] >> j)) & laneBits;
-                if ((near | unsure) == 0)
-                    continue;
-                const auto dx = hn::Sub(X, hn::Load(d, px + k + j));
-                const auto dy = hn::Sub(Y, hn::Load(d, py + k + j));
-                if (unsure) {
-                    // The exact test, as FilterDoubles makes it.
-                    const auto q = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
-                    uint8_t exact[8] = {};
-                    hn::StoreMaskBits(d, hn::Not(hn::Ge(q, T)), exact);
-                    near = exact[0];
-                }
-                hn::StoreU(CompressBits(d, dx, near), d, bx + n);
-                hn::StoreU(CompressBits(d, dy, near), d, by + n);
-                n += static_cast<size_t>(__builtin_popcount(near));
-            }
         }
     }
     return static_cast<int32_t>(n);
@@ -213,7 +136,6 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 
 #include <algorithm>
-#include <limits>
 
 namespace molekuele {
 namespace {
@@ -231,66 +153,6 @@ const KernelsFn Compiled[] = {
 
 }  // namespace
 }  // namespace molekuele
-
-double SquareThreshold(double cutOff)
-{
-    if (!(cutOff > 0.0))
-        return 0.0;  // every distance reaches a cut-off of 0
-    double t = cutOff * cutOff;
-    while (std::sqrt(t) < cutOff)
-        t = std::nextafter(t, INFINITY);
-    while (t > 0.0 && std::sqrt(std::nextafter(t, 0.0)) >= cutOff)
-        t = std::nextafter(t, 0.0);
-    return t;
-}
-
-// The float pass's bounds. Let a, b be coordinates of magnitude at most R = FloatReach =
-// 2^14, delta = a - b exactly, and D the exact distance of the two positions.
-//  - Rounding a coordinate to float moves it by at most half the float spacing at 2^13..2^14,
-//    2^-11 (less below); so a' - b' is within 2^-10 of delta.
-//  - The float difference s = fl(a' - b') adds a relative error of at most u = 2^-24. As a
-//    vector of the two axes, (sx, sy) lies within sqrt(2) * 2^-10 * (1 + u) + u * D of the
-//    exact offset, and so S = |(sx, sy)| within 0.00139 + u * D of D.
-//  - The two squares and their sum each round once more by at most u (an underflowing
-//    square is lost by less than 2^-149, far below what follows): qf lies within
-//    [S^2 (1 - u)^2, S^2 (1 + u)^2], so sqrt(qf) within u * S of S.
-//  - Together, |sqrt(qf) - D| <= 0.00139 + 2.1 u * D.
-//  - The double test forms q from the offsets rounded to double, their squares and their
-//    sum (three roundings by 2^-53 each) and is near exactly when the correctly rounded
-//    sqrt(q) < cutOff (the threshold's definition): sqrt(q) lies within 2^-51 * D of D.
-// So sqrt(qf) and the double test's distance differ by less than E = 0.0014 + 3 u * D. With
-// the margin m = 2^-9 + 2^-20 * cutOff (2^-9 = 0.00195 > 0.0014, 2^-20 = 16 u > 3 u):
-//  - qf < (cutOff - m)^2 gives D < cutOff - m + E < cutOff (1 - 2^-21): surely near;
-//  - qf > (cutOff + m)^2 gives D > cutOff + m - E > cutOff (1 + 2^-21): surely far.
-// The squares of the bounds are formed in doubles, pulled in by 2^-30 against their own
-// rounding and rounded to float towards the inside. A candidate whose coordinate lies
-// beyond R is NaN in the float copy, which neither bound lets through; a searcher beyond R
-// takes the double test alone.
-TFloatCut FloatCutFor(double cutOff)
-{
-    constexpr double pull = 0x1p-30;
-    const double margin = 0x1p-9 + 0x1p-20 * cutOff;
-    TFloatCut cut;
-    const double inner = cutOff - margin;
-    if (inner > 0.0) {
-        const double square = inner * inner * (1.0 - pull);
-        float f = static_cast<float>(std::min(square, static_cast<double>(std::numeric_limits<float>::max())));
-        if (static_cast<double>(f) > square)
-            f = std::nextafter(f, 0.0f);
-        cut.SurelyNear = f;
-    }
-    const double outer = cutOff + margin;
-    if (outer >= 0.0) {  // false for NaN: nothing is surely far
-        const double square = outer * outer * (1.0 + pull);
-        float f = square > static_cast<double>(std::numeric_limits<float>::max())
-                      ? std::numeric_limits<float>::infinity()
-                      : static_cast<float>(square);
-        if (static_cast<double>(f) < square)
-            f = std::nextafter(f, std::numeric_limits<float>::infinity());
-        cut.SurelyFar = f;
-    }
-    return cut;
-}
 
 std::vector<TStepKernels> CompiledStepKernels()
 {

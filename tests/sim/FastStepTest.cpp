@@ -43,9 +43,6 @@ const Scenario scenarios[] = {
     // Pushed away from the centre: particles pile up along the edges and in the corners,
     // next to the grid's first and last cells.
     {"driven into the corners", 200, 150, 150, 200, 150, -500, 10, 0, Ticks(20, 3000)},
-    // Wider than the distance tests' float copies reach (16 384 pixels): the particles
-    // beyond it are tested in doubles alone.
-    {"wider than the float copies reach", 20000, 600, 600, 20000, 600, 10, 10, 0, Ticks(4, 4000)},
 };
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
