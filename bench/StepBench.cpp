@@ -65,7 +65,8 @@ void BM_FastStep(benchmark::State& state, int64_t target)
     const auto points = static_cast<int32_t>(state.range(0));
     const auto threads = static_cast<int32_t>(state.range(1));
     WarmUp(points);
-    const TStepSettings settings{.Target = target};
+    // The thread count as named, not the one the step would choose by its timings.
+    const TStepSettings settings{.Target = target, .ChooseThreads = false};
     for (auto _ : state)
         FastSimulationStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height, threads, settings);
     state.SetItemsProcessed(state.iterations() * points);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cctype>
 #include <cmath>
@@ -242,6 +243,13 @@ struct TFastStep {
     // the settings ask for another target than the last tick did.
     TStepKernels Kernels{};
     int64_t KernelsAsked = -1;
+
+    // The time a particle took lately with one band and with several (0: not timed yet),
+    // and the ticks since one band was last tried, for ChooseThreads.
+    double PerParticle[2] = {0.0, 0.0};
+    int32_t SinceTried = 0;
+    int32_t ChooseBands(int32_t bands);
+    void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took);
 
     CellProgress Progress[GridCells][GridCells];
     int32_t BandOf[GridCells];
@@ -521,6 +529,33 @@ void StepPool::Serve(int32_t band, uint32_t seen)
     }
 }
 
+// How often a step with several threads tries one, and how much the last tick counts
+// against the ones before: the one-thread ticks cost a quiet machine about 1 / TryEvery of
+// the second thread's gain.
+constexpr int32_t TryEvery = 50;
+constexpr double Recent = 0.5;
+
+// The bands for this tick: those planned, or one when one was faster lately; one now and
+// then whatever was faster, so that a change in the machine's load is seen.
+int32_t TFastStep::ChooseBands(int32_t bands)
+{
+    const double one = PerParticle[0], several = PerParticle[1];
+    if (several == 0.0)
+        return bands;  // the threads first
+    if (one == 0.0 || ++SinceTried >= TryEvery) {
+        SinceTried = 0;
+        return one == 0.0 || one >= several ? 1 : bands;  // the other choice
+    }
+    return one < several ? 1 : bands;
+}
+
+void TFastStep::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took)
+{
+    const double perParticle = std::chrono::duration<double>(took).count() / count;
+    double& kept = PerParticle[bands > 1 ? 1 : 0];
+    kept = kept == 0.0 ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
+}
+
 void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& settings)
 {
     const int32_t count = sim.ActiveCount;
@@ -536,7 +571,10 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     BuildCellCopies(sim, count);
 
     const int32_t perThread = std::max(settings.ParticlesPerThread, 1);
-    const int32_t bands = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
+    const int32_t planned = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
+    const bool choose = settings.ChooseThreads && planned > 1;
+    const int32_t bands = choose ? ChooseBands(planned) : planned;
+    const auto start = std::chrono::steady_clock::now();
     PlanBands(sim, count, bands);
     if (bands == 1) {
         MoveBand(0, Pool.MainScratch());
@@ -544,6 +582,8 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
         Pool.Resize(bands);
         Pool.Run(bands);
     }
+    if (choose)
+        Timed(bands, count, std::chrono::steady_clock::now() - start);
     StoreMovers(sim, count);
 }
 

@@ -21,6 +21,11 @@ struct TStepSettings {
     // The fewest particles worth a thread of their own: below it a thread more costs
     // more in hand-over than it saves.
     int32_t ParticlesPerThread = 2000;
+    // Whether the step, given several threads, times its ticks and now and then tries one
+    // thread, and runs on one while that is faster: when another program keeps a core
+    // busy, threads that wait for each other where their bands meet can be slower than
+    // one. Off, every tick uses the threads it is given.
+    bool ChooseThreads = true;
 };
 
 // An instruction set the kernels were compiled for.

@@ -65,7 +65,8 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
     for (const TStepTarget& target : StepTargets()) {
         for (int32_t groupsFrom : {MaxParticles + 1, 0}) {
             for (int threads : {1, 2, 3, 8}) {
-                const TStepSettings settings{.Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1};
+                const TStepSettings settings{.Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1,
+                                             .ChooseThreads = false};
                 sim.Particles = seeded;
                 for (int points : sc.points)
                     FastSimulationStep(sim, sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
@@ -97,6 +98,23 @@ const Scenario smallScenarios[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Small, FastStepTest, ::testing::ValuesIn(smallScenarios), TestName);
+
+// Choosing the thread count by the ticks' times (the default) switches between one band
+// and several over a run longer than the interval at which one thread is tried again:
+// every tick still equals the plain step, whichever was chosen.
+TEST(ChooseThreads, EveryTickEqualsThePlainStep)
+{
+    TSimulation plain, fast;
+    SeedParticles(plain, 640, 480, 480);
+    SeedParticles(fast, 640, 480, 480);
+    for (int tick = 0; tick < 120; ++tick) {
+        SimulationStep(plain, 10, 10, 0, 3000, 640, 480);
+        FastSimulationStep(fast, 10, 10, 0, 3000, 640, 480, 2, TStepSettings{.ParticlesPerThread = 1});
+        for (int i = 1; i <= MaxParticles; ++i)
+            ASSERT_EQ(std::memcmp(&fast.Particles[i], &plain.Particles[i], sizeof(TParticle)), 0)
+                << "particle " << i << " at tick " << tick;
+    }
+}
 
 TEST(StepTargets, BestFirstEndingInTheScalarCode)
 {
