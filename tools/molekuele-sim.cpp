@@ -164,8 +164,12 @@ constexpr OptionRow OptionTable[] = {
     {"--time", "", "prints target NAME and ms_per_tick VALUE on standard\n"
                     "error",
      [](Options& o, std::string_view, std::string_view) { o.Time = true; }},
-    {"--threads", "N", "the fast step's threads, 1..30 (the machine's cores)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.Threads = ParseNumber<int32_t>(opt, v, 1, 30); }},
+    {"--threads", "N", "the fast step's threads, 1..30 (default: the cores, or one while faster)",
+     [](Options& o, std::string_view opt, std::string_view v) {
+         // A count asked for is kept; only the default may fall back to one thread.
+         o.Threads = ParseNumber<int32_t>(opt, v, 1, 30);
+         o.Step.ChooseThreads = false;
+     }},
     {"--reference", "", "the plain step instead of the fast one (same bits)",
      [](Options& o, std::string_view, std::string_view) { o.Reference = true; }},
     {"--simd", "NAME", "the fast step's vector target (the best this processor\n"
