@@ -156,10 +156,11 @@ public:
 
     Scratch& MainScratch() { return FMain; }
 
-    void Resize(int32_t threads)
+    // True when it started new threads.
+    bool Resize(int32_t threads)
     {
         if (threads == static_cast<int32_t>(FWorkers.size()) + 1)
-            return;
+            return false;
         // Relaxed: the generation's release below publishes it.
         FStop.store(true, std::memory_order_relaxed);
         FGeneration.fetch_add(1, std::memory_order_release);
@@ -174,6 +175,7 @@ public:
         const uint32_t now = FGeneration.load(std::memory_order_acquire);
         for (int32_t w = 0; w < threads - 1; ++w)
             FWorkers[w].Thread = std::thread([this, w, now] { Serve(w + 1, now); });
+        return true;
     }
 
     // Moves bands 0 .. bands-1, one per thread, and returns when all are done.
@@ -248,6 +250,7 @@ struct TFastStep {
     // and the ticks since one band was last tried, for ChooseThreads.
     double PerParticle[2] = {0.0, 0.0};
     int32_t SinceTried = 0;
+    bool Trying = false;  // this tick tries the choice not taken lately
     int32_t ChooseBands(int32_t bands);
     void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took);
 
@@ -529,31 +532,38 @@ void StepPool::Serve(int32_t band, uint32_t seen)
     }
 }
 
-// How often a step with several threads tries one, and how much the last tick counts
-// against the ones before: the one-thread ticks cost a quiet machine about 1 / TryEvery of
-// the second thread's gain.
+// How often a step with several threads tries one, how much the last tick counts against
+// the ones before, and how much faster one thread must have been to be taken: the
+// one-thread ticks cost a quiet machine about 1 / TryEvery of the second thread's gain,
+// and on a quiet machine a two-thread tick now and then slowed by a wait is noise, while
+// a core kept busy by another program makes the threads several times slower.
 constexpr int32_t TryEvery = 50;
-constexpr double Recent = 0.5;
+constexpr double Recent = 0.25;
+constexpr double Clearly = 1.25;
 
-// The bands for this tick: those planned, or one when one was faster lately; one now and
-// then whatever was faster, so that a change in the machine's load is seen.
+// The bands for this tick: those planned, or one when one was clearly faster lately; one
+// now and then the other choice, so that a change in the machine's load is seen.
 int32_t TFastStep::ChooseBands(int32_t bands)
 {
     const double one = PerParticle[0], several = PerParticle[1];
     if (several == 0.0)
         return bands;  // the threads first
+    const bool oneFaster = one != 0.0 && one * Clearly < several;
     if (one == 0.0 || ++SinceTried >= TryEvery) {
         SinceTried = 0;
-        return one == 0.0 || one >= several ? 1 : bands;  // the other choice
+        Trying = true;
+        return oneFaster ? bands : 1;  // the other choice
     }
-    return one < several ? 1 : bands;
+    return oneFaster ? 1 : bands;
 }
 
 void TFastStep::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took)
 {
     const double perParticle = std::chrono::duration<double>(took).count() / count;
     double& kept = PerParticle[bands > 1 ? 1 : 0];
-    kept = kept == 0.0 ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
+    // A tried choice was last timed long ago: its new time replaces the old one.
+    kept = kept == 0.0 || Trying ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
+    Trying = false;
 }
 
 void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& settings)
@@ -576,13 +586,15 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     const int32_t bands = choose ? ChooseBands(planned) : planned;
     const auto start = std::chrono::steady_clock::now();
     PlanBands(sim, count, bands);
+    bool newThreads = false;
     if (bands == 1) {
         MoveBand(0, Pool.MainScratch());
     } else {
-        Pool.Resize(bands);
+        newThreads = Pool.Resize(bands);
         Pool.Run(bands);
     }
-    if (choose)
+    // A tick that started the threads says nothing of the ticks after it.
+    if (choose && !newThreads)
         Timed(bands, count, std::chrono::steady_clock::now() - start);
     StoreMovers(sim, count);
 }
