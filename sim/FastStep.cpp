@@ -73,9 +73,11 @@ struct Buffers {
 // other, then run side by side.
 constexpr int32_t GroupSize = 4;
 
-// One thread's buffers, one set per group member.
+// One thread's buffers, one set per group member, and the time it spent this tick
+// waiting for the other threads' particles.
 struct Scratch {
     Buffers Member[GroupSize];
+    std::chrono::steady_clock::duration Waited{};
 };
 
 // Whether the cells of two particles are not neighbours.
@@ -178,8 +180,9 @@ public:
         return true;
     }
 
-    // Moves bands 0 .. bands-1, one per thread, and returns when all are done.
-    void Run(int32_t bands);
+    // Moves bands 0 .. bands-1, one per thread, and returns when all are done, with the
+    // time the threads spent waiting for each other, all together.
+    std::chrono::steady_clock::duration Run(int32_t bands);
 
 private:
     struct Worker {
@@ -217,7 +220,7 @@ struct TFastStep {
     void Finish(Mover& p, int32_t n, double vx, double vy);
     template <int32_t G>
     void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);
-    void WaitForCells(int32_t column, int32_t row, int32_t i) const;
+    void WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const;
 
     // Copies of the positions sorted by cell, each cell's particles in list order
     // (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
@@ -247,12 +250,16 @@ struct TFastStep {
     int64_t KernelsAsked = -1;
 
     // The time a particle took lately with one band and with several (0: not timed yet),
-    // and the ticks since one band was last tried, for ChooseThreads.
+    // the share of the threads' time they spent waiting in the last timed tick with
+    // several, the ticks since a choice was last tried and the ticks before the next
+    // trial, for ChooseThreads.
     double PerParticle[2] = {0.0, 0.0};
-    int32_t SinceTried = 0;
+    double Waiting = 0.0;
+    int32_t SinceTried = 0, TryAfter = 0;
     bool Trying = false;  // this tick tries the choice not taken lately
-    int32_t ChooseBands(int32_t bands);
-    void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took);
+    int32_t ChooseBands(int32_t bands, double tryOneFrom);
+    void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
+               std::chrono::steady_clock::duration waited);
 
     CellProgress Progress[GridCells][GridCells];
     int32_t BandOf[GridCells];
@@ -456,19 +463,24 @@ void TFastStep::StoreMovers(TSimulation& sim, int32_t count) const
     }
 }
 
-// Waits until the cells of `column` next to `row` hold no unmoved particle below i.
-void TFastStep::WaitForCells(int32_t column, int32_t row, int32_t i) const
+// Waits until the cells of `column` next to `row` hold no unmoved particle below i, and
+// adds the time that took to s.Waited.
+void TFastStep::WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const
 {
     for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, GridCells - 1); ++r) {
-        int spins = 0;
         // Acquire: pairs with the release in MoveBand, so that the neighbours' new
         // positions in the cell copies are seen once their progress is.
+        if (Progress[column][r].Next.load(std::memory_order_acquire) >= i)
+            continue;
+        const auto from = std::chrono::steady_clock::now();
+        int spins = 0;
         while (Progress[column][r].Next.load(std::memory_order_acquire) < i) {
             if (++spins < 256)
                 SpinPause();
             else
                 std::this_thread::yield();  // more threads than cores: let the others run
         }
+        s.Waited += std::chrono::steady_clock::now() - from;
     }
 }
 
@@ -485,9 +497,9 @@ void TFastStep::MoveBand(int32_t band, Scratch& s)
             const int32_t i = BandList[k];
             const int32_t column = movers->CellX, row = movers->CellY;
             if (WaitLeft[column])
-                WaitForCells(column - 1, row, i);
+                WaitForCells(column - 1, row, i, s);
             if (WaitRight[column])
-                WaitForCells(column + 1, row, i);
+                WaitForCells(column + 1, row, i, s);
             AdvanceGroup<1>(movers, 1, s);
             // Release: publishes the new position written into the cell copy (and that
             // the old one has been read) to the thread that waits on this cell.
@@ -498,8 +510,11 @@ void TFastStep::MoveBand(int32_t band, Scratch& s)
     }
 }
 
-void StepPool::Run(int32_t bands)
+std::chrono::steady_clock::duration StepPool::Run(int32_t bands)
 {
+    FMain.Waited = {};
+    for (Worker& w : FWorkers)
+        w.Space.Waited = {};
     // Relaxed: the generation's release below publishes both, with the tick's plan.
     FBands.store(bands, std::memory_order_relaxed);
     FPending.store(bands - 1, std::memory_order_relaxed);
@@ -512,6 +527,10 @@ void StepPool::Run(int32_t bands)
     // seen before they are stored back and before the next tick rewrites the copies.
     for (int32_t left; (left = FPending.load(std::memory_order_acquire)) != 0;)
         FPending.wait(left, std::memory_order_acquire);
+    std::chrono::steady_clock::duration waited = FMain.Waited;
+    for (const Worker& w : FWorkers)
+        waited += w.Space.Waited;
+    return waited;
 }
 
 void StepPool::Serve(int32_t band, uint32_t seen)
@@ -532,38 +551,51 @@ void StepPool::Serve(int32_t band, uint32_t seen)
     }
 }
 
-// How often a step with several threads tries one, how much the last tick counts against
-// the ones before, and how much faster one thread must have been to be taken: the
-// one-thread ticks cost a quiet machine about 1 / TryEvery of the second thread's gain,
-// and on a quiet machine a two-thread tick now and then slowed by a wait is noise, while
-// a core kept busy by another program makes the threads several times slower.
+// The choice between one thread and several (ChooseThreads). TryEvery: the fewest ticks
+// between two trials of the choice not taken. TrialShare: a trial that lost may cost at
+// most this share of the time run until the next one, so that where one choice is far
+// slower (threads that lose their core can take a hundred times longer) it is tried
+// seldom. Recent: how much the last tick counts against the ones before. Clearly: how
+// much faster one thread must have been to be taken.
 constexpr int32_t TryEvery = 50;
+constexpr double TrialShare = 0.02;
 constexpr double Recent = 0.25;
-constexpr double Clearly = 1.25;
+constexpr double Clearly = 1.1;
 
-// The bands for this tick: those planned, or one when one was clearly faster lately; one
-// now and then the other choice, so that a change in the machine's load is seen.
-int32_t TFastStep::ChooseBands(int32_t bands)
+// The bands for this tick: those planned, or one while one was clearly faster lately.
+// On several threads, one is tried only after a tick in which they spent much of their
+// time waiting for each other (TStepSettings::TryOneThreadFrom), which is how another
+// program taking a core shows: a quiet machine never pays for a one-thread tick. On one
+// thread, several are tried again when due, so that the end of that program is seen.
+int32_t TFastStep::ChooseBands(int32_t bands, double tryOneFrom)
 {
     const double one = PerParticle[0], several = PerParticle[1];
     if (several == 0.0)
         return bands;  // the threads first
     const bool oneFaster = one != 0.0 && one * Clearly < several;
-    if (one == 0.0 || ++SinceTried >= TryEvery) {
-        SinceTried = 0;
-        Trying = true;
-        return oneFaster ? bands : 1;  // the other choice
-    }
-    return oneFaster ? 1 : bands;
+    const bool due = ++SinceTried >= TryAfter;
+    if (!due || (!oneFaster && Waiting < tryOneFrom))
+        return oneFaster ? 1 : bands;
+    Trying = true;
+    return oneFaster ? bands : 1;
 }
 
-void TFastStep::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took)
+void TFastStep::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
+                      std::chrono::steady_clock::duration waited)
 {
     const double perParticle = std::chrono::duration<double>(took).count() / count;
     double& kept = PerParticle[bands > 1 ? 1 : 0];
     // A tried choice was last timed long ago: its new time replaces the old one.
     kept = kept == 0.0 || Trying ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
-    Trying = false;
+    if (bands > 1)
+        Waiting = std::chrono::duration<double>(waited) / (took * bands);
+    if (Trying) {
+        const double other = PerParticle[bands > 1 ? 0 : 1];
+        const double lost = other == 0.0 ? 0.0 : (perParticle - other) / (TrialShare * other);
+        TryAfter = static_cast<int32_t>(std::clamp(std::ceil(lost), double{TryEvery}, 1e6));
+        SinceTried = 0;
+        Trying = false;
+    }
 }
 
 void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& settings)
@@ -583,19 +615,20 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     const int32_t perThread = std::max(settings.ParticlesPerThread, 1);
     const int32_t planned = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
     const bool choose = settings.ChooseThreads && planned > 1;
-    const int32_t bands = choose ? ChooseBands(planned) : planned;
+    const int32_t bands = choose ? ChooseBands(planned, settings.TryOneThreadFrom) : planned;
     const auto start = std::chrono::steady_clock::now();
     PlanBands(sim, count, bands);
     bool newThreads = false;
+    std::chrono::steady_clock::duration waited{};
     if (bands == 1) {
         MoveBand(0, Pool.MainScratch());
     } else {
         newThreads = Pool.Resize(bands);
-        Pool.Run(bands);
+        waited = Pool.Run(bands);
     }
     // A tick that started the threads says nothing of the ticks after it.
     if (choose && !newThreads)
-        Timed(bands, count, std::chrono::steady_clock::now() - start);
+        Timed(bands, count, std::chrono::steady_clock::now() - start, waited);
     StoreMovers(sim, count);
 }
 

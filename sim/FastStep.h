@@ -21,11 +21,16 @@ struct TStepSettings {
     // The fewest particles worth a thread of their own: below it a thread more costs
     // more in hand-over than it saves.
     int32_t ParticlesPerThread = 2000;
-    // Whether the step, given several threads, times its ticks and now and then tries one
-    // thread, and runs on one while that is faster: when another program keeps a core
-    // busy, threads that wait for each other where their bands meet can be slower than
-    // one. Off, every tick uses the threads it is given.
+    // Whether the step, given several threads, times its ticks and runs on one thread
+    // while that is faster: when another program keeps a core busy, threads that wait
+    // for each other where their bands meet can be slower than one. Off, every tick uses
+    // the threads it is given.
     bool ChooseThreads = true;
+    // With ChooseThreads, one thread is tried (at most every 50 ticks) only after a tick
+    // in which the threads spent at least this share of their time waiting for each
+    // other: a quiet machine's threads wait far less, so that it never pays for a
+    // one-thread tick. 0 tries one thread every 50 ticks.
+    double TryOneThreadFrom = 0.2;
 };
 
 // An instruction set the kernels were compiled for.

@@ -99,9 +99,10 @@ const Scenario smallScenarios[] = {
 
 INSTANTIATE_TEST_SUITE_P(Small, FastStepTest, ::testing::ValuesIn(smallScenarios), TestName);
 
-// Choosing the thread count by the ticks' times (the default) switches between one band
-// and several over a run longer than the interval at which one thread is tried again:
-// every tick still equals the plain step, whichever was chosen.
+// Choosing the thread count by the ticks' times (the default, here trying one thread
+// whatever the threads waited) switches between one band and several over a run longer
+// than the interval at which a choice is tried again: every tick still equals the plain
+// step, whichever was chosen.
 TEST(ChooseThreads, EveryTickEqualsThePlainStep)
 {
     TSimulation plain, fast;
@@ -109,7 +110,8 @@ TEST(ChooseThreads, EveryTickEqualsThePlainStep)
     SeedParticles(fast, 640, 480, 480);
     for (int tick = 0; tick < 120; ++tick) {
         SimulationStep(plain, 10, 10, 0, 3000, 640, 480);
-        FastSimulationStep(fast, 10, 10, 0, 3000, 640, 480, 2, TStepSettings{.ParticlesPerThread = 1});
+        FastSimulationStep(fast, 10, 10, 0, 3000, 640, 480, 2,
+                           TStepSettings{.ParticlesPerThread = 1, .TryOneThreadFrom = 0.0});
         for (int i = 1; i <= MaxParticles; ++i)
             ASSERT_EQ(std::memcmp(&fast.Particles[i], &plain.Particles[i], sizeof(TParticle)), 0)
                 << "particle " << i << " at tick " << tick;
