@@ -7,6 +7,7 @@
 #include "frame/Frame.h"
 #include "sim/CellGrid.h"
 #include "sim/FastStep.h"
+#include "sim/ParticleRules.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
@@ -85,6 +86,110 @@ void BM_DrawParticles(benchmark::State& state)
         benchmark::DoNotOptimize(surface.Bits());
     }
     state.SetItemsProcessed(state.iterations() * points);
+}
+
+// The plain rules as written (a root for every candidate, the pushes added one by one,
+// the particles taken in index order), with the records kept in cell order: each cell's
+// particles side by side in list order, so that a search reads memory in runs instead of
+// jumping from record to record. What the plain step gains from the memory layout
+// alone, and so the baseline of the fast step's other means. Gives the plain step's bits.
+class PlainCellOrdered {
+public:
+    void Tick(TSimulation& sim, int32_t points)
+    {
+        PrepareStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height);
+        const int32_t count = sim.ActiveCount;
+        constexpr int32_t columns = GridCells + 1;
+        // Record k of ordered_ (from 1) is particle index_[k], which stands at at_[i].
+        ordered_.Particles.resize(count + 1);
+        ordered_.CutOff = sim.CutOff;
+        ordered_.RepelCoef = sim.RepelCoef;
+        ordered_.PullCoef = sim.PullCoef;
+        ordered_.DampCoef = sim.DampCoef;
+        ordered_.CX = sim.CX;
+        ordered_.CY = sim.CY;
+        ordered_.SurfaceWidth = sim.SurfaceWidth;
+        ordered_.SurfaceHeight = sim.SurfaceHeight;
+        start_.assign(columns * columns + 1, 1);
+        at_.resize(count + 1);
+        index_.resize(count + 1);
+        int32_t k = 1;
+        for (int32_t c = 0; c < columns * columns; ++c) {
+            start_[c] = k;
+            for (int32_t j = sim.CellGrid[c / columns][c % columns]; j >= 0; j = sim.Particles[j].Next) {
+                ordered_.Particles[k] = sim.Particles[j];
+                at_[j] = k;
+                index_[k++] = j;
+            }
+        }
+        start_[columns * columns] = k;
+        for (int32_t i = 1; i <= count; ++i) {
+            const int32_t a = at_[i];
+            TParticle& p = ordered_.Particles[a];
+            if (p.Skip >= 1) {
+                p.Skip = p.Skip - 1;
+            } else {
+                for (const auto& [dc, dr] : NeighbourCells) {
+                    const int32_t column = p.CellX + dc, row = p.CellY + dr;
+                    if (column < 0 || row < 0 || column > GridCells || row > GridCells)
+                        continue;
+                    const int32_t c = column * columns + row;
+                    for (int32_t j = start_[c]; j < start_[c + 1]; ++j)
+                        if (j != a)
+                            InteractPair(ordered_, a, j);
+                }
+                p.Skip = SkipFor(std::sqrt(std::sqrt(p.VX * p.VX + p.VY * p.VY)));
+            }
+            PullAndMove(ordered_, p);
+        }
+        for (int32_t j = 1; j <= count; ++j)
+            sim.Particles[index_[j]] = ordered_.Particles[j];
+    }
+
+private:
+    TSimulation ordered_;
+    std::vector<int32_t> start_, at_, index_;
+};
+
+// The first three ticks from the seeded cloud, as the program starts, a tick's time: the
+// fast step with the default threads (argument 0) or the plain rules on records in cell
+// order (argument 1). Both end with the very same particles, or the case fails.
+void BM_FirstTicks(benchmark::State& state)
+{
+    const auto points = static_cast<int32_t>(state.range(0));
+    const bool plain = state.range(1) == 1;
+    static std::vector<TParticle> seeded, fastResult;
+    if (seeded.empty()) {
+        TSimulation sim;
+        SeedParticles(sim, Width, Height, Height);
+        seeded = sim.Particles;
+    }
+    PlainCellOrdered cellOrdered;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TSimulation sim;
+        sim.Particles = seeded;
+        state.ResumeTiming();
+        for (int t = 0; t < 3; ++t) {
+            if (plain)
+                cellOrdered.Tick(sim, points);
+            else
+                FastSimulationStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(),
+                                   TStepSettings{});
+        }
+        state.PauseTiming();
+        if (!plain)
+            fastResult = sim.Particles;
+        else if (!fastResult.empty() &&
+                 std::memcmp(fastResult.data(), sim.Particles.data(), sizeof(TParticle) * fastResult.size()) != 0)
+            state.SkipWithError("the plain rules in cell order do not give the fast step's particles");
+        state.ResumeTiming();
+    }
+    state.SetLabel(plain ? "plain rules, records in cell order" : "fast step, default threads");
+    state.SetItemsProcessed(state.iterations() * 3 * points);
+    state.counters["per_tick"] =
+        benchmark::Counter(3.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                               benchmark::Counter::kInvert);
 }
 
 // What bounds the tick: the kernels of the best target alone, on cell copies of the warm
@@ -213,6 +318,9 @@ BENCHMARK_CAPTURE(BM_Bound, tests_one_particle, KernelBound::OneParticle, false)
 BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order, KernelBound::IndexOrder, true)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlainStep)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// The fast case first, whose particles the plain one must give.
+BENCHMARK(BM_FirstTicks)->ArgNames({"points", "plain"})->Args({200000, 0})->Args({200000, 1})->Iterations(1)
+    ->Repetitions(2)->Unit(benchmark::kMillisecond);
 // A plain tick of 200 000 points takes most of a minute: one is enough.
 BENCHMARK(BM_PlainStep)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawParticles)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
