@@ -26,12 +26,7 @@ constexpr int32_t Columns = GridCells + 1;  // column and row 30 stand always em
 constexpr int32_t CellCount = Columns * Columns;
 constexpr int32_t Lanes = KernelLanes;      // doubles in the widest vector the kernels read
 
-// Every particle stands in its cell's run and in the run of its cell's left or right half
-// (see TFastStep::CellPX), and each of the three runs of a cell is padded to whole vectors.
-constexpr int32_t HalfRuns = 2 * CellCount;
-constexpr int32_t CopySlots = 2 * MaxParticles + (Lanes - 1) * (CellCount + HalfRuns);
-// The shortest cell run whose halves are worth looking at.
-constexpr int32_t HalvesFrom = 4 * Lanes;
+constexpr int32_t CopySlots = MaxParticles + (Lanes - 1) * CellCount;
 
 // What the step changes of a particle, copied out of the store for the tick and kept in
 // the order in which the threads move the particles: each thread then writes only
@@ -40,45 +35,7 @@ struct Mover {
     double X, Y, VX, VY;
     int32_t Skip;
     int32_t CellX, CellY;
-    int32_t Slot;      // in its cell's run
-    int32_t HalfSlot;  // in its half's run
-    int32_t Half;      // that run: 2 * cell + 0 (left) or 1 (right)
-};
-
-// The smallest rectangle holding every position a half's run has held during the tick.
-struct Bounds {
-    double XLo = INFINITY, XHi = -INFINITY, YLo = INFINITY, YHi = -INFINITY;
-
-    void Take(double x, double y)
-    {
-        XLo = Lower(x, XLo);
-        XHi = -Lower(-x, -XHi);
-        YLo = Lower(y, YLo);
-        YHi = -Lower(-y, -YHi);
-    }
-
-    // Whether the distance test finds every position within at least cutOffSquare away.
-    // The offsets to the nearest edges are formed as the test forms a candidate's, and
-    // rounding keeps order: a candidate's rounded |dx| and |dy| are at least these, and
-    // so is its rounded squared distance. An empty rectangle is far from everything.
-    // Positions stay finite, but a NaN would pass every distance test: a NaN position,
-    // or one taken into the rectangle, makes the sum NaN, which is never far.
-    bool Far(double x, double y, double cutOffSquare) const
-    {
-        const double dx = Offset(XLo - x, x - XHi);
-        const double dy = Offset(YLo - y, y - YHi);
-        return dx * dx + dy * dy >= cutOffSquare;
-    }
-
-private:
-    // The smaller of a and b, and a NaN once either is one.
-    static double Lower(double a, double b) { return a < b || a != a ? a : b; }
-    // The larger of the offsets beyond each edge, 0 inside; a NaN stays.
-    static double Offset(double beyondLow, double beyondHigh)
-    {
-        const double d = beyondLow > beyondHigh ? beyondLow : beyondHigh;
-        return d > 0.0 || d != d ? d : 0.0;
-    }
+    int32_t Slot;
 };
 
 // The squared-distance threshold for a cut-off: the smallest double whose correctly
@@ -255,11 +212,10 @@ struct TFastStep {
     void MoveBand(int32_t band, Scratch& s);
 
     void BuildCellCopies(const TSimulation& sim, int32_t count);
-    int32_t HalfOf(const TParticle& p) const;
     void PlanBands(const TSimulation& sim, int32_t count, int32_t bands);
     void StoreMovers(TSimulation& sim, int32_t count) const;
     Mover MoverOf(const TSimulation& sim, int32_t i) const;
-    bool SearchRun(const Mover& p, int32_t i, int32_t& a, int32_t& b) const;
+    bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const;
     int32_t GatherPushes(const Mover& p, Buffers& s);
     void Finish(Mover& p, int32_t n, double vx, double vy);
     template <int32_t G>
@@ -267,27 +223,16 @@ struct TFastStep {
     void WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const;
 
     // Copies of the positions sorted by cell, each cell's particles in list order
-    // (highest index first): cell c holds slots CellStart[c] .. CellEnd[c] - 1. Behind
-    // each, the same for the cell's two halves, split at its column's middle as the tick
-    // starts: run h = 2 * c + (0 left, 1 right) holds HalfStart[h] .. HalfEnd[h] - 1.
-    // A search that finds one half of a cell entirely far
-    // (HalfBounds) tests only the other half's run: the same near particles in the same
-    // order, from about a fifth fewer candidates on the whole. A particle writes its new
-    // position into both its slots when it moves, so the copies always read as the store
-    // itself does. Each run starts on a whole vector and is padded to whole vectors with
-    // positions infinitely far away, which no distance test lets through: the vector
-    // kernel then loads aligned vectors and needs no lane masks.
+    // (highest index first): cell c holds slots CellStart[c] .. CellStart[c + 1] - 1.
+    // A particle writes its new position into its slot when it moves, so the copies
+    // always read as the store itself does. Each cell's run starts on a whole vector and
+    // is padded to whole vectors with positions infinitely far away, which no distance
+    // test lets through: the vector kernel then loads aligned vectors and needs no lane
+    // masks.
     alignas(64) double CellPX[CopySlots];
     alignas(64) double CellPY[CopySlots];
     int32_t Slot[MaxParticles + 1];
-    int32_t HalfSlot[MaxParticles + 1];
-    int32_t CellStart[CellCount], CellEnd[CellCount];
-    int32_t HalfStart[HalfRuns], HalfEnd[HalfRuns];
-    // Every position each half's run has held this tick. Written only by the thread that
-    // moves the cell's particles and read, across a band's edge, only after the waits
-    // that order the slots themselves.
-    Bounds HalfBounds[HalfRuns];
-    double Middle[GridCells];  // where the tick's columns split into halves
+    int32_t CellStart[CellCount + 1];
 
     // The moving particles of this tick, in band order (BandList[k] is Movers[k]'s index).
     Mover Movers[MaxParticles];
@@ -331,70 +276,31 @@ void TFastStepDeleter::operator()(TFastStep* step) const
     delete step;
 }
 
-// The half run of a particle as filed: the left or right half of its cell, split at the
-// middle of its column.
-int32_t TFastStep::HalfOf(const TParticle& p) const
-{
-    return 2 * CellIndex(p.CellX, p.CellY) + (p.X >= Middle[p.CellX] ? 1 : 0);
-}
-
 void TFastStep::BuildCellCopies(const TSimulation& sim, int32_t count)
 {
     const TParticle* particles = sim.Particles.data();
-    for (int32_t column = 0; column < GridCells; ++column)
-        Middle[column] = (column + 0.5) * sim.SurfaceWidth / GridCells;
-    // Run sizes, then their starts, each padded to whole vectors: a cell's run, then its
-    // halves'.
-    int32_t size[CellCount] = {};
-    int32_t halfSize[HalfRuns] = {};
-    for (int32_t i = 1; i <= count; ++i) {
-        ++size[CellIndex(particles[i].CellX, particles[i].CellY)];
-        ++halfSize[HalfOf(particles[i])];
-    }
-    const auto padded = [](int32_t n) { return (n + Lanes - 1) / Lanes * Lanes; };
-    int32_t at = 0;
-    for (int32_t c = 0; c < CellCount; ++c) {
-        CellStart[c] = at;
-        at += padded(size[c]);
-        CellEnd[c] = at;
-        for (const int32_t h : {2 * c, 2 * c + 1}) {
-            HalfStart[h] = at;
-            at += padded(halfSize[h]);
-            HalfEnd[h] = at;
-        }
-    }
-    std::fill(HalfBounds, HalfBounds + HalfRuns, Bounds{});
-    // Filling from the highest index down gives each run its list order.
-    int32_t fill[CellCount], halfFill[HalfRuns];
-    std::copy(CellStart, CellStart + CellCount, fill);
-    std::copy(HalfStart, HalfStart + HalfRuns, halfFill);
+    int32_t fill[CellCount + 1] = {};
+    for (int32_t i = 1; i <= count; ++i)
+        ++fill[CellIndex(particles[i].CellX, particles[i].CellY) + 1];
+    for (int32_t c = 0; c < CellCount; ++c)
+        fill[c + 1] = fill[c] + (fill[c + 1] + Lanes - 1) / Lanes * Lanes;
+    std::copy(fill, fill + CellCount + 1, CellStart);
+    // Filling from the highest index down gives each cell its list order.
     for (int32_t i = count; i >= 1; --i) {
         const TParticle& p = particles[i];
         const int32_t k = fill[CellIndex(p.CellX, p.CellY)]++;
         CellPX[k] = p.X;
         CellPY[k] = p.Y;
         Slot[i] = k;
-        const int32_t h = HalfOf(p);
-        const int32_t kh = halfFill[h]++;
-        CellPX[kh] = p.X;
-        CellPY[kh] = p.Y;
-        HalfSlot[i] = kh;
-        HalfBounds[h].Take(p.X, p.Y);
     }
-    const auto pad = [this](int32_t from, int32_t to) {
-        std::fill(CellPX + from, CellPX + to, INFINITY);
-        std::fill(CellPY + from, CellPY + to, INFINITY);
-    };
-    for (int32_t c = 0; c < CellCount; ++c)
-        pad(fill[c], CellEnd[c]);
-    for (int32_t h = 0; h < HalfRuns; ++h)
-        pad(halfFill[h], HalfEnd[h]);
+    for (int32_t c = 0; c < CellCount; ++c) {
+        std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
+        std::fill(CellPY + fill[c], CellPY + CellStart[c + 1], INFINITY);
+    }
 }
 
-// The slots [a, b) particle p tests in the i-th cell it searches: the cell's run, or one
-// half's run when the other half is entirely far; false for a cell off the grid, an empty
-// one or one entirely far.
-bool TFastStep::SearchRun(const Mover& p, int32_t i, int32_t& a, int32_t& b) const
+// The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
+bool TFastStep::NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const
 {
     const int32_t column = p.CellX + NeighbourCells[i][0];
     const int32_t row = p.CellY + NeighbourCells[i][1];
@@ -402,18 +308,8 @@ bool TFastStep::SearchRun(const Mover& p, int32_t i, int32_t& a, int32_t& b) con
         return false;
     const int32_t c = CellIndex(column, row);
     a = CellStart[c];
-    b = CellEnd[c];
-    // Testing the halves' rectangles costs about as much as testing a few vectors.
-    if (b - a <= HalvesFrom)
-        return a < b;
-    const bool leftFar = HalfBounds[2 * c].Far(p.X, p.Y, CutOffSquare);
-    const bool rightFar = HalfBounds[2 * c + 1].Far(p.X, p.Y, CutOffSquare);
-    if (leftFar == rightFar)
-        return !leftFar;
-    const int32_t h = 2 * c + (leftFar ? 1 : 0);
-    a = HalfStart[h];
-    b = HalfEnd[h];
-    return a < b;
+    b = CellStart[c + 1];
+    return true;
 }
 
 // AdvanceParticle on the cell copies, in three phases so that a group's additions can
@@ -426,15 +322,14 @@ int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
     const int32_t own = p.Slot;
     if (p.Skip >= 1)
         return -1;
-    // The particle's own slots read as infinitely far away while it searches, so that
-    // its own cell is filtered in one run. Nobody else reads them meanwhile: a
+    // The particle's own slot reads as infinitely far away while it searches, so that
+    // its own cell is filtered in one run. Nobody else reads the slot meanwhile: a
     // neighbour with a lower index has moved before, one with a higher index waits,
-    // and Finish writes the new position into them.
+    // and Finish writes the new position into it.
     CellPX[own] = INFINITY;
-    CellPX[p.HalfSlot] = INFINITY;
     int32_t begin[9], end[9], cells = 0;
     for (int32_t i = 0; i < 9; ++i)
-        if (SearchRun(p, i, begin[cells], end[cells]))
+        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
             ++cells;
     const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
                                      s.DX.get(), s.DY.get());
@@ -443,7 +338,7 @@ int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
 }
 
 // The new skip count or velocity (vx, vy after the pushes), then pull and friction,
-// speed limit, move and edges; the new position goes into the particle's slots.
+// speed limit, move and edges; the new position goes into the particle's slot.
 void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
 {
     if (n < 0) {
@@ -456,9 +351,6 @@ void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
     PullAndMove(*Sim, p);
     CellPX[p.Slot] = p.X;
     CellPY[p.Slot] = p.Y;
-    CellPX[p.HalfSlot] = p.X;
-    CellPY[p.HalfSlot] = p.Y;
-    HalfBounds[p.Half].Take(p.X, p.Y);
 }
 
 // Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
@@ -498,7 +390,7 @@ void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
 Mover TFastStep::MoverOf(const TSimulation& sim, int32_t i) const
 {
     const TParticle& p = sim.Particles[i];
-    return Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i], HalfSlot[i], HalfOf(p)};
+    return Mover{p.X, p.Y, p.VX, p.VY, p.Skip, p.CellX, p.CellY, Slot[i]};
 }
 
 // Splits the columns into `bands` runs of about equal particle counts, each at least

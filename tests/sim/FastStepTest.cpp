@@ -9,13 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -118,62 +116,6 @@ TEST(ChooseThreads, EveryTickEqualsThePlainStep)
             ASSERT_EQ(std::memcmp(&fast.Particles[i], &plain.Particles[i], sizeof(TParticle)), 0)
                 << "particle " << i << " at tick " << tick;
     }
-}
-
-// A search tests only one half of a neighbour cell when the other half's positions are
-// all far; the rectangle around them stands in for them, so its test must be exact.
-// Particle 1 searches the cell to its right, whose right half holds Q at the corner
-// nearest to particle 1 and three particles behind it: with Q one step inside the
-// cut-off, Q pushes particle 1; one step outside, that half is left out. Either way the
-// fast step must equal the plain one, on every target.
-TEST(HalfCells, AHalfIsLeftOutOnlyWhenItsNearestCornerIsFar)
-{
-    // 300 x 300: cells 10 x 10, a cut-off of 10. Particle 1 stands in cell (1, 15), the
-    // cell (2, 15) to its right splits at x = 25. At this qx, Q's last position inside
-    // the cut-off has the largest squared distance that is still near.
-    const double x0 = 18.0, y0 = 151.0, qx = 25.501953125;
-    const auto squared = [&](double qy) {
-        const double dx = x0 - qx, dy = y0 - qy;
-        return dx * dx + dy * dy;
-    };
-    const auto near = [&](double qy) { return std::sqrt(squared(qy)) < 10.0; };
-    double inside = y0 + std::sqrt(100.0 - (qx - x0) * (qx - x0));
-    while (!near(inside))
-        inside = std::nextafter(inside, 0.0);
-    while (near(std::nextafter(inside, INFINITY)))
-        inside = std::nextafter(inside, INFINITY);
-    const double outside = std::nextafter(inside, INFINITY);
-    ASSERT_GE(std::sqrt(std::nextafter(squared(inside), INFINITY)), 10.0);
-
-    std::vector<double> pushedVY;
-    for (const double qy : {inside, outside}) {
-        std::vector<TParticle> start(MaxParticles + 1);
-        std::vector<std::pair<double, double>> at = {{x0, y0}, {qx, qy}, {27.0, 158.0}, {29.0, 159.5}, {26.0, 159.0}};
-        for (int k = 0; k < 8; ++k)  // the left half, near particle 1
-            at.emplace_back(20.5 + 0.5 * k, 151.0 + k);
-        const int count = static_cast<int>(at.size());
-        for (int i = 1; i <= count; ++i) {
-            start[i].X = at[i - 1].first;
-            start[i].Y = at[i - 1].second;
-        }
-        TSimulation plain;
-        plain.Particles = start;
-        SimulationStep(plain, 0.0, 10.0, 0.0, count, 300, 300);
-        pushedVY.push_back(plain.Particles[1].VY);
-        for (const TStepTarget& target : StepTargets()) {
-            for (int threads : {1, 2}) {
-                TSimulation fast;
-                fast.Particles = start;
-                FastSimulationStep(fast, 0.0, 10.0, 0.0, count, 300, 300, threads,
-                                   TStepSettings{.Target = target.Target, .ParticlesPerThread = 1, .ChooseThreads = false});
-                for (int i = 1; i <= count; ++i)
-                    ASSERT_EQ(std::memcmp(&fast.Particles[i], &plain.Particles[i], sizeof(TParticle)), 0)
-                        << "particle " << i << ", Q " << (qy == inside ? "inside" : "outside") << ", target "
-                        << target.Name << ", " << threads << " threads";
-            }
-        }
-    }
-    EXPECT_NE(pushedVY[0], pushedVY[1]) << "Q one step inside the cut-off pushes particle 1";
 }
 
 TEST(StepTargets, BestFirstEndingInTheScalarCode)
