@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The step's figures for two builds in one run, each measurement taken for both builds in
+# turn (before, after, then after, before in the next round), so that the machine's drift
+# falls on both alike:
+#   bench/before-after.sh BEFORE AFTER [OUT (bench/results/before-after)] [ROUNDS (2)]
+# BEFORE and AFTER are Release build trees holding tools/molekuele-sim and
+# bench/molekuele-bench (scripts/build.sh makes one; a worktree of an older commit makes
+# the other). Measured, ms a tick:
+#   bench   the benchmark's fast step after the warm-up (AVX3, AVX2 and SCALAR where the
+#           processor runs them; 2 000, 20 000 and 200 000 points; one and two threads),
+#           medians of three, kept as OUT/NAME-bench-ROUND.json;
+#   first   ticks 1-3 from the seed at 200 000 points, default threads; and once a round
+#           the plain rules over the same ticks on records kept in cell order (AFTER's
+#           benchmark BM_FirstTicks), the baseline the fast step's first ticks are held to;
+#   busy    with one core kept busy by `yes > /dev/null`: one thread and the default, at
+#           20 000 points (300 ticks) and 200 000 points (40 ticks).
+# Every line goes to OUT/runs.txt as "ROUND BUILD WHAT VALUE"; OUT/summary.md is the table
+# of means that bench/before-after-table.py makes of it. Needs the machine to itself.
+set -euo pipefail
+
+before=${1:?usage: before-after.sh BEFORE AFTER [OUT] [ROUNDS]}
+after=${2:?usage: before-after.sh BEFORE AFTER [OUT] [ROUNDS]}
+out=${3:-bench/results/before-after}
+rounds=${4:-2}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+for build in "$before" "$after"; do
+  for tool in tools/molekuele-sim bench/molekuele-bench; do
+    [[ -x $build/$tool ]] || { echo "before-after: $build/$tool is missing" >&2; exit 1; }
+  done
+done
+mkdir -p "$out"
+runs=$out/runs.txt
+: >"$runs"
+busy=
+trap '[[ -n $busy ]] && kill "$busy" 2>/dev/null; true' EXIT
+
+# ms a tick of one runner call: molekuele-sim --time prints "ms_per_tick VALUE".
+tick_ms() {
+  "$@" --time 2>&1 >/dev/null | awk '$1 == "ms_per_tick" { print $2 }'
+}
+note() {  # ROUND BUILD WHAT VALUE
+  echo "$*" | tee -a "$runs"
+}
+
+for round in $(seq 1 "$rounds"); do
+  if ((round % 2)); then order=(before after); else order=(after before); fi
+  for name in "${order[@]}"; do
+    build=$before
+    [[ $name == after ]] && build=$after
+    json=$out/$name-bench-$round.json
+    "$build/bench/molekuele-bench" \
+      --benchmark_filter='BM_FastStep/(AVX3|AVX2|SCALAR)/points:(2000|20000|200000)/threads:[12]/' \
+      --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+    python3 - "$json" "$round" "$name" <<'EOF' | tee -a "$runs"
+import json, sys
+path, round_, name = sys.argv[1:]
+for b in json.load(open(path))["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        case = b["run_name"].removeprefix("BM_FastStep/").replace("/repeats:3", "")
+        print(round_, name, "bench/" + case, round(b["real_time"], 3))
+EOF
+  done
+  for name in "${order[@]}"; do
+    build=$before
+    [[ $name == after ]] && build=$after
+    note "$round" "$name" first/200000 "$(tick_ms "$build/tools/molekuele-sim" --points 200000 --ticks 3)"
+  done
+  # The baseline: the plain rules on records kept in cell order (the benchmark's
+  # BM_FirstTicks), from AFTER's benchmark; a tick's time is a third of the case's.
+  json=$out/plain-first-ticks-$round.json
+  "$after/bench/molekuele-bench" --benchmark_filter='BM_FirstTicks/points:200000/plain:1/' \
+    --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+  note "$round" plain first/200000 "$(python3 -c '
+import json, sys
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
+print(round(runs[0]["real_time"] / 3, 3))' "$json")"
+
+  yes >/dev/null &
+  busy=$!
+  for name in "${order[@]}"; do
+    build=$before
+    [[ $name == after ]] && build=$after
+    for points_ticks in 20000:300 200000:40; do
+      points=${points_ticks%:*} ticks=${points_ticks#*:}
+      note "$round" "$name" "busy/$points/threads:1" \
+        "$(tick_ms "$build/tools/molekuele-sim" --points "$points" --ticks "$ticks" --threads 1)"
+      note "$round" "$name" "busy/$points/default" \
+        "$(tick_ms "$build/tools/molekuele-sim" --points "$points" --ticks "$ticks")"
+    done
+  done
+  kill "$busy"
+  wait "$busy" 2>/dev/null || true
+  busy=
+done
+python3 "$here/before-after-table.py" "$runs" >"$out/summary.md"
+cat "$out/summary.md"
