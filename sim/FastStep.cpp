@@ -565,8 +565,9 @@ constexpr double Clearly = 1.1;
 // The bands for this tick: those planned, or one while one was clearly faster lately.
 // On several threads, one is tried only after a tick in which they spent much of their
 // time waiting for each other (TStepSettings::TryOneThreadFrom), which is how another
-// program taking a core shows: a quiet machine never pays for a one-thread tick. On one
-// thread, several are tried again when due, so that the end of that program is seen.
+// program taking a core shows, so that a quiet machine seldom pays for a one-thread
+// tick. On one thread, several are tried again when due, so that the end of that
+// program is seen.
 int32_t TFastStep::ChooseBands(int32_t bands, double tryOneFrom)
 {
     const double one = PerParticle[0], several = PerParticle[1];

@@ -28,9 +28,10 @@ struct TStepSettings {
     bool ChooseThreads = true;
     // With ChooseThreads, one thread is tried (at most every 50 ticks) only after a tick
     // in which the threads spent at least this share of their time waiting for each
-    // other: a quiet machine's threads wait far less, so that it never pays for a
-    // one-thread tick. 0 tries one thread every 50 ticks.
-    double TryOneThreadFrom = 0.2;
+    // other. On a quiet machine two threads wait for 5 - 10 % of it, now and then more
+    // at small counts; when another program takes a core, half and more. 0 tries one
+    // thread every 50 ticks.
+    double TryOneThreadFrom = 0.3;
 };
 
 // An instruction set the kernels were compiled for.
