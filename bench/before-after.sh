@@ -6,9 +6,11 @@
 # BEFORE and AFTER are Release build trees holding tools/molekuele-sim and
 # bench/molekuele-bench (scripts/build.sh makes one; a worktree of an older commit makes
 # the other). Measured, ms a tick:
-#   bench   the benchmark's fast step after the warm-up (AVX3, AVX2 and SCALAR where the
-#           processor runs them; 2 000, 20 000 and 200 000 points; one and two threads),
-#           medians of three, kept as OUT/NAME-bench-ROUND.json;
+#   one-thread  the fast step on one thread from the seed (AVX3, AVX2 and SCALAR;
+#           2 000 points 300 ticks, 20 000 points 100, 200 000 points 8), the two
+#           runners in turn on the same core;
+#   bench   the benchmark's fast step on two threads after the warm-up (the same targets
+#           and counts), medians of three, kept as OUT/NAME-bench-ROUND.json;
 #   first   ticks 1-3 from the seed at 200 000 points, default threads; and once a round
 #           the plain rules over the same ticks on records kept in cell order (AFTER's
 #           benchmark BM_FirstTicks), the baseline the fast step's first ticks are held to;
@@ -42,16 +44,9 @@ note() {  # ROUND BUILD WHAT VALUE
   echo "$*" | tee -a "$runs"
 }
 
-for round in $(seq 1 "$rounds"); do
-  if ((round % 2)); then order=(before after); else order=(after before); fi
-  for name in "${order[@]}"; do
-    build=$before
-    [[ $name == after ]] && build=$after
-    json=$out/$name-bench-$round.json
-    "$build/bench/molekuele-bench" \
-      --benchmark_filter='BM_FastStep/(AVX3|AVX2|SCALAR)/points:(2000|20000|200000)/threads:[12]/' \
-      --benchmark_out="$json" --benchmark_out_format=json >/dev/null
-    python3 - "$json" "$round" "$name" <<'EOF' | tee -a "$runs"
+# The benchmark's medians from its JSON, as lines of runs.txt.
+bench_lines() {  # JSON ROUND BUILD
+  python3 - "$@" <<'EOF' | tee -a "$runs"
 import json, sys
 path, round_, name = sys.argv[1:]
 for b in json.load(open(path))["benchmarks"]:
@@ -59,6 +54,33 @@ for b in json.load(open(path))["benchmarks"]:
         case = b["run_name"].removeprefix("BM_FastStep/").replace("/repeats:3", "")
         print(round_, name, "bench/" + case, round(b["real_time"], 3))
 EOF
+}
+cases='BM_FastStep/(AVX3|AVX2|SCALAR)/points:(2000|20000|200000)'
+
+for round in $(seq 1 "$rounds"); do
+  if ((round % 2)); then order=(before after); else order=(after before); fi
+  # One thread: the runners from the seed, one after the other on the same core. Two
+  # runners at once, one on each core, share the memory and this machine's two cores
+  # differ by up to a fifth; taken in turn on one core, both see the same machine.
+  for target in AVX3 AVX2 SCALAR; do
+    for points_ticks in 2000:300 20000:100 200000:8; do
+      points=${points_ticks%:*} ticks=${points_ticks#*:}
+      for name in "${order[@]}"; do
+        build=$before
+        [[ $name == after ]] && build=$after
+        note "$round" "$name" "one-thread/$target/$points" "$(tick_ms taskset -c 0 \
+          "$build/tools/molekuele-sim" --points "$points" --ticks "$ticks" --threads 1 --simd "$target")"
+      done
+    done
+  done
+  # Two threads: the builds in turn.
+  for name in "${order[@]}"; do
+    build=$before
+    [[ $name == after ]] && build=$after
+    json=$out/$name-bench-$round.json
+    "$build/bench/molekuele-bench" --benchmark_filter="$cases/threads:2/" \
+      --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+    bench_lines "$json" "$round" "$name"
   done
   for name in "${order[@]}"; do
     build=$before
