@@ -5,6 +5,7 @@
 // message names the file), 2 for a bad argument.
 
 #include "platform/core/FileUtils.h"
+#include "sim/Dump.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
@@ -28,7 +29,6 @@
 #include <charconv>
 #include <chrono>
 #include <cinttypes>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -329,17 +329,6 @@ std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>
     return result.Error == 0 ? std::string() : why(result.Error);
 }
 
-// One line per particle: i X Y VX VY Sprite CellX CellY Next Skip, the doubles in
-// C hex-float form, so that other tools can compare the cloud bit for bit.
-void WriteDump(FILE* f, const TSimulation& sim, int32_t count)
-{
-    std::setlocale(LC_NUMERIC, "C");  // %a writes the locale's radix character
-    for (int32_t i = 1; i <= count && !std::ferror(f); ++i) {
-        const TParticle& p = sim.Particles[i];
-        std::fprintf(f, "%" PRId32 " %a %a %a %a %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 " %" PRId32 "\n",
-                     i, p.X, p.Y, p.VX, p.VY, p.Sprite, p.CellX, p.CellY, p.Next, p.Skip);
-    }
-}
 
 std::string Fixed(double v, int decimals)
 {
@@ -533,7 +522,7 @@ int main(int argc, char** argv)
 
     const std::string error =
         !o.Dump.empty()
-            ? WriteWhole(o.Dump, [&](FILE* f) { WriteDump(f, sim, o.DumpAll ? MaxParticles : sim.ActiveCount); })
+            ? WriteWhole(o.Dump, [&](FILE* f) { std::fputs(DumpText(sim, o.DumpAll ? MaxParticles : sim.ActiveCount).c_str(), f); })
             : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o, sim); });
     if (!error.empty())
         return WriteFailed(error);

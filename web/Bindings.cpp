@@ -8,11 +8,11 @@
 #include "platform/core/NumberReaders.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/ParticlePictures.h"
+#include "sim/Dump.h"
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
-#include "web/HexFloat.h"
 
 #include <emscripten/bind.h>
 #include <hwy/targets.h>
@@ -54,22 +54,7 @@ void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_
 // The headless runner's --dump text of particles 1..count.
 std::string Dump(int32_t count)
 {
-    std::string text;
-    text.reserve(static_cast<size_t>(std::max(count, 0)) * 110);
-    for (int32_t i = 1; i <= std::min(count, MaxParticles); ++i) {
-        const TParticle& p = Cloud->Particles[i];
-        text += std::to_string(i);
-        for (const double v : {p.X, p.Y, p.VX, p.VY}) {
-            text += ' ';
-            text += HexFloat(v);
-        }
-        for (const int32_t v : {p.Sprite, p.CellX, p.CellY, p.Next, p.Skip}) {
-            text += ' ';
-            text += std::to_string(v);
-        }
-        text += '\n';
-    }
-    return text;
+    return DumpText(*Cloud, count);
 }
 
 std::string StepTargetName()

@@ -5,7 +5,7 @@
 #include "platform/core/IniFiles.h"
 #include "platform/core/NumberReaders.h"
 #include "platform/core/SysUtils.h"
-#include "web/HexFloat.h"
+#include "sim/HexFloat.h"
 
 #include <bit>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // A double in the C hex-float form that glibc's printf("%a") writes, the form of the
-// headless runner's dumps: "0x1.8p+1", "-0x1p-3", "0x0p+0", subnormals as
-// "0x0.0000000000001p-1022". WebAssembly's C library writes subnormals normalised
-// ("0x1p-1074"), so the page formats the dump itself.
+// dumps (sim/Dump.h): "0x1.8p+1", "-0x1p-3", "0x0p+0", subnormals as
+// "0x0.0000000000001p-1022". Formatted here rather than by printf, as WebAssembly's C
+// library writes subnormals normalised ("0x1p-1074") and printf follows the locale.
 
 #include <bit>
 #include <cstdint>
