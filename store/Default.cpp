@@ -15,12 +15,16 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <utility>
+#include <vector>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -323,4 +327,101 @@ void ForceFileFolder(const std::string& FileName)
         if (end == std::string::npos)
             break;
     }
+}
+
+namespace {
+
+// One value as a save walk writes it.
+struct TStoredValue {
+    std::string Section, Key, Value;
+    // The name FKnown files it under: sections and keys are found without regard to case.
+    std::string Id() const
+    {
+        std::string id = Section + '\n' + Key;
+        for (char& c : id)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return id;
+    }
+};
+
+std::vector<TStoredValue> SavedValues(TComponent* Root)
+{
+    Tiniobj walk("");  // memory only
+    walk.SaveForm(Root);
+    std::vector<TStoredValue> values;
+    for (const std::string& section : walk.ReadSections())
+        for (const std::string& key : walk.ReadSection(section))
+            values.push_back({section, key, walk.ReadString(section, key, "")});
+    return values;
+}
+
+// Holds an exclusive lock on the folder FileName stands in while it lives, so that two
+// copies' read-and-write of the file do not interleave. No file is made for it; where
+// the folder cannot be opened or locked, the save goes on without.
+class TFolderLock {
+public:
+    explicit TFolderLock(const std::string& FileName)
+    {
+        const size_t slash = FileName.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : FileName.substr(0, slash + 1);
+        Fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (Fd >= 0)
+            while (flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~TFolderLock()
+    {
+        if (Fd >= 0)
+            close(Fd);  // lets the lock go
+    }
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+
+private:
+    int Fd = -1;
+};
+
+}  // namespace
+
+TFormStateFile::TFormStateFile(std::string Path, TComponent* Root) : FPath(std::move(Path)), FRoot(Root) {}
+
+void TFormStateFile::Restore()
+{
+    struct stat st {};
+    if (lstat(FPath.c_str(), &st) != 0 && errno == ENOENT)
+        return;
+    Tiniobj ini(FPath);
+    ini.LoadForm(FRoot);
+    FKnown.clear();
+    for (const TStoredValue& v : SavedValues(FRoot))
+        if (ini.ValueExists(v.Section, v.Key))
+            FKnown[v.Id()] = ini.ReadString(v.Section, v.Key, "");
+}
+
+bool TFormStateFile::Store(bool Always)
+{
+    const std::vector<TStoredValue> values = SavedValues(FRoot);
+    const auto changed = [this](const TStoredValue& v) {
+        const auto known = FKnown.find(v.Id());
+        return known == FKnown.end() || known->second != v.Value;
+    };
+    if (!Always && std::none_of(values.begin(), values.end(), changed))
+        return false;
+    ForceFileFolder(FPath);
+    const TFolderLock lock(FPath);
+    Tiniobj ini(FPath);  // the file as it is now, with what another copy wrote
+    std::vector<const TStoredValue*> written;
+    for (const TStoredValue& v : values) {
+        // A value this copy left alone gives way to another's; rewritten as it stands
+        // (which only spells its key as the control is named), it changes nothing.
+        if (!changed(v) && ini.ValueExists(v.Section, v.Key) && ini.ReadString(v.Section, v.Key, "") != v.Value)
+            continue;
+        ini.WriteString(v.Section, v.Key, v.Value);
+        written.push_back(&v);
+    }
+    ini.UpdateFile();
+    for (const TStoredValue* v : written)
+        FKnown[v->Id()] = v->Value;
+    return true;
 }

@@ -5,6 +5,8 @@
 
 #include "platform/core/IniFiles.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
 class TComponent;
@@ -22,6 +24,35 @@ public:
 
 private:
     void WalkComponents(TComponent* Owner, bool Save);
+};
+
+// A form's values kept in an ini file that another copy of the program may write as well.
+// Restore reads the file into the form and remembers the text each key held; Store writes
+// into the file, as it is at that moment, the values this copy changed since: those whose
+// text differs from the one remembered (normalised by the control, or missing from the
+// file). A key this copy left alone keeps what another copy wrote meanwhile; the same key
+// changed in both takes the later save. With no other writer, the file gets exactly what
+// SaveForm and UpdateFile write. Saves of several copies in one folder take turns.
+class TFormStateFile {
+public:
+    TFormStateFile(std::string Path, TComponent* Root);
+
+    // Loads the form from the file when it exists (a missing file is no error and keeps
+    // the form's values) and remembers what it read.
+    void Restore();
+    // Writes this copy's changes and remembers them as written. With Always false, writes
+    // nothing when nothing changed; true when it wrote. Raises EInOutError as UpdateFile.
+    bool Store(bool Always);
+
+    const std::string& Path() const { return FPath; }
+    TComponent* Root() const { return FRoot; }
+
+private:
+    std::string FPath;
+    TComponent* FRoot;
+    // Per section and key (in lower case), the text last read from or written to the
+    // file; no entry where the file had none.
+    std::map<std::string, std::string> FKnown;
 };
 
 // The directory of the running program's file, with its trailing separator.

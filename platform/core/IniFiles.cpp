@@ -293,6 +293,24 @@ bool TMemIniFile::ValueExists(const std::string& Section, const std::string& Ide
     return s && FindEntry(*s, Ident);
 }
 
+std::vector<std::string> TMemIniFile::ReadSections() const
+{
+    std::vector<std::string> names;
+    for (const Section& s : FSections)
+        names.push_back(s.Name);
+    return names;
+}
+
+std::vector<std::string> TMemIniFile::ReadSection(const std::string& Section) const
+{
+    std::vector<std::string> keys;
+    if (const auto* s = FindSection(Section))
+        for (const Entry& e : s->Entries)
+            if (e.HasValue && FindEntry(*s, e.Key) == &e)
+                keys.push_back(e.Key);
+    return keys;
+}
+
 std::string TMemIniFile::Text() const
 {
     std::string out = FByteOrderMark ? ByteOrderMark : "";

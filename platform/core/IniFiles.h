@@ -48,6 +48,9 @@ public:
 
     bool SectionExists(const std::string& Section) const;
     bool ValueExists(const std::string& Section, const std::string& Ident) const;
+    // The sections' names, and the keys with a value in one section, in file order.
+    std::vector<std::string> ReadSections() const;
+    std::vector<std::string> ReadSection(const std::string& Section) const;
 
     // The whole content in the file's format.
     std::string Text() const;
