@@ -82,5 +82,12 @@ apt=(apt-get -o DPkg::Lock::Timeout=600)
 if [[ ${#arm64_packages[@]} -gt 0 ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo[@]}" dpkg --add-architecture arm64
 fi
-"${sudo[@]}" "${apt[@]}" update -qq
+# apt-get update does not wait for the lock of the package lists another apt holds.
+errors=$(mktemp)
+for _ in $(seq 120); do
+  "${sudo[@]}" "${apt[@]}" update -qq 2>"$errors" && break
+  grep -q 'Could not get lock' "$errors" || { cat "$errors" >&2; rm -f "$errors"; exit 1; }
+  sleep 5
+done
+rm -f "$errors"
 "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -15,6 +15,8 @@ stop_processes() {
 # points DISPLAY at it. -noreset: by default the server resets when its last client
 # leaves, and a program started during the reset cannot connect.
 start_display() {
+  # A display started before wrote the file; its number must not be taken for the new one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
