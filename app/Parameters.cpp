@@ -4,9 +4,7 @@
 #include "platform/core/FileUtils.h"
 #include "store/Default.h"
 
-#include <cerrno>
-
-#include <sys/stat.h>
+#include <memory>
 
 TFrameValues TickValues(const TForm2& Form)
 {
@@ -19,21 +17,29 @@ TFrameValues TickValues(const TForm2& Form)
     return values;
 }
 
+namespace {
+
+// The parameter window's file, from its restore on.
+std::unique_ptr<TFormStateFile> Form2File;
+
+TFormStateFile& Form2FileAt(const std::string& Path)
+{
+    if (!Form2File || Form2File->Path() != Path || Form2File->Root() != Form2)
+        Form2File = std::make_unique<TFormStateFile>(Path, Form2);
+    return *Form2File;
+}
+
+}  // namespace
+
 void RestoreForm2(const std::string& Path)
 {
     // What a save killed in the last run left beside the file goes at start already.
     RemoveStaleReplacements(Path);
-    struct stat st {};
-    if (lstat(Path.c_str(), &st) != 0 && errno == ENOENT)
-        return;
-    Tiniobj ini(Path);
-    ini.LoadForm(Form2);
+    Form2File = std::make_unique<TFormStateFile>(Path, Form2);
+    Form2File->Restore();
 }
 
-void StoreForm2(const std::string& Path)
+bool StoreForm2(const std::string& Path, bool Always)
 {
-    Tiniobj ini(Path);
-    ini.SaveForm(Form2);
-    ForceFileFolder(Path);
-    ini.UpdateFile();
+    return Form2FileAt(Path).Store(Always);
 }

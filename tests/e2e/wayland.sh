@@ -10,7 +10,8 @@
 # keys go in through KWin's fake-input protocol (a small client built here).
 # Weston (headless): the parameter window's view is above the main window's in Weston's
 # own scene graph (weston-debug), the main window's frame is the size of the screen, and
-# SIGTERM ends the program with punkte.ini written.
+# SIGTERM ends the program with punkte.ini written, also when Weston gets it at the same time.
+# KWin killed after a value was typed and left: the value is in punkte.ini.
 # KWin with Xwayland and Qt's xcb plugin: the same start, click and key.
 # Installs what it needs (scripts/deps.sh wayland). A private XDG_RUNTIME_DIR and session
 # bus; every wait has a time limit; every process started here is ended on the way out.
@@ -294,6 +295,34 @@ stop "$compositor_pid"
 compositor_pid=
 unset WAYLAND_DISPLAY
 
+# The compositor killed after a value was typed into "Reibung" and left with Tab (the
+# field's place in the parameter window scaled as for "Ende" above): the program ends
+# with status 1, and punkte.ini holds the value, written when the field was left.
+phase="KWin killed, wayland plugin"
+start_kwin
+start_program wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY"
+wait_for 20 kwin_both_shown || fail "the program showed not both windows within 20 s"
+read -r x y w h < <(awk -F'\t' -v t="$param_title" '$1 == t { print $2, $3, $4, $5; exit }' <<<"$(kwin_stack)")
+reibung=$(awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" \
+  'BEGIN { s = w / 235; printf "%d %d", x + 183 * s, y + (h - 283 * s) + 96 * s }')
+# End, ten times Backspace, 5, Tab (Linux input codes).
+# shellcheck disable=SC2086
+"$work/fake_input" move $reibung click key 107 $(printf 'key 14 %.0s' $(seq 10)) key 6 key 15 ||
+  fail "the fake-input client failed"
+wait_for 10 grep -q 'Reibung=5.000' "$ini" 2>/dev/null || fault "the value left with Tab did not reach punkte.ini"
+# KWin itself, the child of timeout(1), which passes no SIGKILL on.
+pkill -KILL -P "$compositor_pid" || fail "no KWin to kill"
+wait "$compositor_pid" 2>/dev/null || true
+compositor_pid=
+wait_for 15 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "the program did not end after its compositor was killed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[[ $status -eq 1 ]] || fault "the program ended with status $status, not 1, when its compositor was killed"
+cmp -s <(printf '%b' '[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=5.000\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n') "$ini" ||
+  fault "punkte.ini does not hold the value typed before the compositor was killed"
+unset WAYLAND_DISPLAY
+
 # ---------------------------------------------------------------- Weston
 phase="Weston, wayland plugin"
 socket=wl-molekuele-weston-$RANDOM
@@ -328,8 +357,20 @@ read -r x1 y1 x2 y2 < <(grep "^$main_title	" <<<"$views" | cut -f2-)
 kill -TERM "$app_pid" 2>/dev/null || true
 end_program SIGTERM
 
+# SIGTERM to the program and to Weston at once, as a logout does: the file is written
+# whichever comes first (the end's store, or the store on the way out of a lost display).
+phase="Weston, TERM to both at once"
+start_program wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY"
+wait_for 20 weston_both_shown || fail "the program showed not both windows within 20 s"
+kill -TERM "$app_pid" "$compositor_pid" 2>/dev/null || true
+wait_for 15 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "the program did not end"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+cmp -s <(printf '%b' '[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n') "$ini" ||
+  fault "no punkte.ini with the designed values after TERM to the program and Weston at once"
+
 if ((errors > 0)); then
   show_logs
   exit 1
 fi
-echo "wayland: the parameter window stays above the main window on KWin (start, click, close and double click) and Weston (start), and under Xwayland; the box of \"Ende\" above it too; the frame covers the screen; a key and SIGTERM end the program with punkte.ini"
+echo "wayland: the parameter window stays above the main window on KWin (start, click, close and double click) and Weston (start), and under Xwayland; the box of \"Ende\" above it too; the frame covers the screen; a key and SIGTERM end the program with punkte.ini; a value left with Tab survives KWin killed, and punkte.ini TERM to the program and Weston at once"
