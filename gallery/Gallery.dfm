@@ -118,7 +118,7 @@ object Gallery: TGalleryForm
       Top = 206
       Width = 226
       Height = 22
-      Caption = 'TRealSpinEdit  Komma 2, increment 0.25'
+      Caption = 'TRealSpinEdit  increment 0.25'
     end
     object RealSpinEdit1: TRealSpinEdit
       Left = 240
