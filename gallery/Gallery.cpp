@@ -36,9 +36,18 @@ std::string ItemValues(const TRealEditList& List)
     return s;
 }
 
+// The texts of a list's items, one after the other.
+std::string ItemTexts(const TEditList& List)
+{
+    std::string s;
+    for (int i = 0; i < List.count(); ++i)
+        s += (i ? "; '" : "'") + List.Items(i)->Text() + "'";
+    return s;
+}
+
 // What Sender reads, by its kind: Wert of the real edits, wert of the others (the time
-// edit's hours too), every item's Wert of the real lists, the text of the calibration
-// edit. A reading that raises gives its message instead.
+// edit's hours too), every item's Wert of the real lists and every item's text of the
+// plain one, the text of the calibration edit. A reading that raises gives its message instead.
 std::string Reading(TObject* Sender)
 {
     try {
@@ -54,6 +63,8 @@ std::string Reading(TObject* Sender)
             return "wert=" + NumberText(e->wert()) + " hWert=" + NumberText(e->hWert());
         if (auto* l = dynamic_cast<TRealEditList*>(Sender))
             return "Wert=" + ItemValues(*l);
+        if (auto* l = dynamic_cast<TEditList*>(Sender))
+            return "Text=" + ItemTexts(*l);
         if (auto* e = dynamic_cast<TCustomEdit*>(Sender))
             return "Text='" + e->Text() + "'";
         if (auto* c = dynamic_cast<TCustomComboBox*>(Sender))
@@ -105,6 +116,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner)
     TimeUnit = Find<TCustomComboBox>(this, "TimeUnit");
     TimeEdit1 = Find<TTimeEdit>(this, "TimeEdit1");
     RealSpinEdit1 = Find<TRealSpinEdit>(this, "RealSpinEdit1");
+    Texte = Find<TEditList>(this, "Texte");
     Werte = Find<TRealEditList>(this, "Werte");
     Schritte = Find<TRealSpinEditList>(this, "Schritte");
     XEdit = Find<TRealEdit>(this, "XEdit");

@@ -146,25 +146,43 @@ object Gallery: TGalleryForm
       Height = 22
       Caption = 'Listen'
     end
-    object WerteLabel: TLabel
+    object TexteLabel: TLabel
       Left = 8
       Top = 32
-      Width = 200
+      Width = 136
       Height = 22
-      Caption = 'TRealEditList  komma 2'
+      Caption = 'TEditList'
+    end
+    object WerteLabel: TLabel
+      Left = 152
+      Top = 32
+      Width = 136
+      Height = 22
+      Caption = 'TRealEditList'
     end
     object SchritteLabel: TLabel
-      Left = 226
+      Left = 296
       Top = 32
-      Width = 200
+      Width = 136
       Height = 22
       Caption = 'TRealSpinEditList'
     end
-    object Werte: TRealEditList
+    object Texte: TEditList
       Left = 8
       Top = 56
-      Width = 200
+      Width = 136
       TabOrder = 0
+      count = 3
+      itemheight = 26
+      itemStep = 30
+      Onchange = ListChange
+      OnExit = ListExit
+    end
+    object Werte: TRealEditList
+      Left = 152
+      Top = 56
+      Width = 136
+      TabOrder = 1
       count = 3
       komma = 2
       itemheight = 26
@@ -173,10 +191,10 @@ object Gallery: TGalleryForm
       OnExit = ListExit
     end
     object Schritte: TRealSpinEditList
-      Left = 226
+      Left = 296
       Top = 56
-      Width = 200
-      TabOrder = 1
+      Width = 136
+      TabOrder = 2
       count = 3
       itemheight = 26
       itemStep = 30

@@ -29,6 +29,7 @@ public:
     TCustomComboBox* TimeUnit = nullptr;
     TTimeEdit* TimeEdit1 = nullptr;
     TRealSpinEdit* RealSpinEdit1 = nullptr;
+    TEditList* Texte = nullptr;
     TRealEditList* Werte = nullptr;
     TRealSpinEditList* Schritte = nullptr;
     TRealEdit* XEdit = nullptr;

@@ -42,15 +42,15 @@ wait_for() {
 }
 
 # The gallery from a copy of its folder with the sample table, on its designed values;
-# a value typed into the real edit, the time edit and a list item, a spin click, each
+# values typed into the real edit, the time edit and two list items, a spin click, each
 # left by a click into the next (client coordinates from gallery/Gallery.dfm).
 cp build/release/gallery/molekuele-gallery gallery/pt100.dat "$work/"
 (cd "$work" && exec ./molekuele-gallery) >"$work/app.log" 2>&1 &
 app_pid=$!
 gallery=$(wait_for 'Galerie der Steuerelemente')
 xdotool windowfocus --sync "$gallery" 2>/dev/null || true
-for step in "278 53 type 2.25" "278 189 type 7:45" "46 365 type 1.5" "429 214 click" "278 87 click" \
-            "204 469 type 130"; do
+for step in "278 53 type 2.25" "278 189 type 7:45" "46 335 type Probe" "190 365 type 1.5" "429 214 click" \
+            "278 87 click" "204 469 type 130"; do
   read -r x y action text <<<"$step"
   xdotool mousemove --window "$gallery" "$x" "$y" click 1
   sleep 0.2

@@ -5,6 +5,7 @@
 #include "gallery/GalleryFiles.h"
 
 #include "controls/Myedit.h"
+#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/ExceptionHandler.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,11 +140,34 @@ TEST_F(GalleryTest, HoldsEveryRegisteredEditKindWithItsDesignedText)
     for (const auto& c : cases)
         EXPECT_EQ(c.edit->Text(), c.text) << c.edit->Name();
     for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form->Texte->Items(i)->Text(), "") << i;
         EXPECT_EQ(form->Werte->Items(i)->Text(), "0.00");
         EXPECT_EQ(form->Schritte->Items(i)->Text(), "0.0");
     }
     EXPECT_EQ(form->TimeUnit->Text(), "Uhr");
     EXPECT_TRUE(form->LogLines().empty());
+}
+
+// The library's control kinds are the registered classes below the platform's edit and
+// custom control; the gallery places each.
+TEST_F(GalleryTest, PlacesEveryControlKindTheLibraryRegisters)
+{
+    std::set<std::string> placed;
+    for (int k = 0; k < form->ComponentCount(); ++k)
+        placed.insert(RegisteredClassOf(form->Components(k)));
+    const auto below = [](std::string name, const std::string& base) {
+        while (!name.empty() && name != base)
+            name = ParentClassName(name);
+        return !name.empty();
+    };
+    int kinds = 0;
+    for (const std::string& name : RegisteredClassNames()) {
+        if (name == "TEdit" || name == "TCustomControl" || !(below(name, "TEdit") || below(name, "TCustomControl")))
+            continue;
+        ++kinds;
+        EXPECT_TRUE(placed.count(name)) << name << " is not in the gallery";
+    }
+    EXPECT_EQ(kinds, 10);
 }
 
 TEST_F(GalleryTest, ATypedValueLeftShowsTheNormalisedTextAndTheLoggedValue)
@@ -217,12 +242,14 @@ TEST_F(GalleryTest, ASpinClickStepsToTheNextMultipleOfTheIncrement)
 TEST_F(GalleryTest, AnItemOfEachListReportsItsListAsSender)
 {
     const struct {
-        TRealEditList* list;
+        TEditList* list;
         int item;
         const char* typed;
         const char* shown;
         const char* values;
     } cases[] = {
+        {form->Texte, 1, "abc", "abc", "Text=''; 'abc'; ''"},
+        {form->Texte, 0, " x y ", " x y ", "Text=' x y '; 'abc'; ''"},
         {form->Werte, 1, "7.25", "7.25", "Wert=0; 7.25; 0"},
         {form->Werte, 2, "-1.005", "-1.00", "Wert=0; 7.25; -1"},
         {form->Schritte, 0, "2.26", "2.3", "Wert=2.3; 0; 0"},
@@ -230,7 +257,7 @@ TEST_F(GalleryTest, AnItemOfEachListReportsItsListAsSender)
     };
     for (const auto& c : cases) {
         form->ClearLog();
-        TRealEdit* item = c.list->Items(c.item);
+        TEdit* item = c.list->Items(c.item);
         Type(item, c.typed);
         Leave(item);
         EXPECT_EQ(item->Text(), c.shown) << c.typed;
@@ -337,6 +364,7 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
     Type(form->XEdit, "150");
     Type(form->LinEdit2, "3");
     Type(form->Werte->Items(0), "4.5");
+    Type(form->Texte->Items(2), "frei");
     Type(form->Schritte->Items(2), "-2");
     Spin(form->RealSpinEdit1, true);
     ClickInto(form->TimeUnit);
@@ -350,10 +378,10 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
         form->BinEdit1->Text(),  form->TimeEdit1->Text(),        form->RealSpinEdit1->Text(),
         form->XEdit->Text(),     form->LinEdit2->Text(),         form->Werte->Items(0)->Text(),
         form->Schritte->Items(2)->Text(), form->TimeUnit->Text(), form->YOfXLabels[0]->Caption(),
-        form->YOfXLabels[1]->Caption()};
+        form->YOfXLabels[1]->Caption(), form->Texte->Items(2)->Text()};
     EXPECT_EQ(before, (std::vector<std::string>{"9.877 V", "-12 Stk", "ABC", "111", "06:45 h", "0.50", "150.00",
                                                 "3", "4.50", "-2.0", "h", NumberText(form->LinEdit1->YOfX(150)),
-                                                "3"}));
+                                                "3", "frei"}));
     form.reset();
 
     Open();
@@ -363,7 +391,7 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
         form->BinEdit1->Text(),  form->TimeEdit1->Text(),        form->RealSpinEdit1->Text(),
         form->XEdit->Text(),     form->LinEdit2->Text(),         form->Werte->Items(0)->Text(),
         form->Schritte->Items(2)->Text(), form->TimeUnit->Text(), form->YOfXLabels[0]->Caption(),
-        form->YOfXLabels[1]->Caption()};
+        form->YOfXLabels[1]->Caption(), form->Texte->Items(2)->Text()};
     EXPECT_EQ(after, before);
     EXPECT_EQ(form->TimeEdit1->Einheit(), " h");
     EXPECT_FALSE(temp.Exists("punkte.ini"));
