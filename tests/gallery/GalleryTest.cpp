@@ -20,6 +20,7 @@
 #include "TempFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -333,6 +334,9 @@ TEST_F(GalleryTest, TheCalibrationEditsShowTheCurvesAtTheTypedX)
 
 TEST_F(GalleryTest, TheEditorOpensOnADoubleClickAndWritesTheTableBackUnchanged)
 {
+    // An old time on the table shows that closing the editor wrote it.
+    const auto old = std::filesystem::file_time_type(std::chrono::hours(1));
+    std::filesystem::last_write_time(temp.File(SampleTableName), old);
     std::string memo;
     bool opened = false;
     WhenModal<QDialog>([&](QDialog* editor) {
@@ -350,6 +354,7 @@ TEST_F(GalleryTest, TheEditorOpensOnADoubleClickAndWritesTheTableBackUnchanged)
     lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
     EXPECT_EQ(memo, lines);
     EXPECT_EQ(temp.Read(SampleTableName), sample);
+    EXPECT_NE(std::filesystem::last_write_time(temp.File(SampleTableName)), old);
     EXPECT_EQ(form->LinEdit1->Text(), "pt100.dat");
     EXPECT_EQ(form->YOfXLabels[0]->Caption(), NumberText(form->LinEdit1->YOfX(120)));
 }
