@@ -1,14 +1,16 @@
 # Installing the program like a desktop program, and the Debian package made from it.
 #   cmake --install build/release --prefix /some/where
 #   cd build/release && cpack -G DEB
-# installs (or packs) bin/molekuele, bin/molekuele-sim, the desktop entry, the AppStream
+# installs (or packs) bin/molekuele, bin/molekuele-sim, bin/molekuele-gallery with its
+# sample table in share/molekuele, the desktop entry, the AppStream
 # metadata, the icon in the hicolor theme, both manual pages, and the copyright file and
 # changelog in share/doc/molekuele.
 #   -DMOLEKUELE_MAINTAINER="Name <address>"  names the package's maintainer.
 
 include(GNUInstallDirs)
 
-install(TARGETS molekuele molekuele-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS molekuele molekuele-sim molekuele-gallery RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/gallery/pt100.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/molekuele)
 
 # The desktop entry is named as the main window is titled.
 file(STRINGS ${PROJECT_SOURCE_DIR}/app/Unit1.cpp caption_line ENCODING UTF-8 REGEX "SetCaption\\(\"[^\"]+\"\\)")
@@ -58,7 +60,7 @@ find_program(GZIP_PROGRAM gzip REQUIRED)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 set(compressed)
 foreach(source ${PROJECT_SOURCE_DIR}/packaging/molekuele.1 ${PROJECT_SOURCE_DIR}/packaging/molekuele-sim.1
-               ${PROJECT_BINARY_DIR}/packaging/changelog)
+               ${PROJECT_SOURCE_DIR}/packaging/molekuele-gallery.1 ${PROJECT_BINARY_DIR}/packaging/changelog)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${name}.gz
                      COMMAND ${GZIP_PROGRAM} -9 -n -c ${source} > ${PROJECT_BINARY_DIR}/packaging/${name}.gz
@@ -68,6 +70,7 @@ foreach(source ${PROJECT_SOURCE_DIR}/packaging/molekuele.1 ${PROJECT_SOURCE_DIR}
 endforeach()
 add_custom_target(molekuele_manual ALL DEPENDS ${compressed})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/molekuele.1.gz ${PROJECT_BINARY_DIR}/packaging/molekuele-sim.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/molekuele-gallery.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/molekuele)
@@ -82,7 +85,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "A cloud of up to 200 000 particles that push one another apart, fall\n"
     "towards the centre, lose speed to friction and bounce off the edges, drawn\n"
     "live and steered from a small parameter window. Includes molekuele-sim,\n"
-    "which runs the same cloud without a window.")
+    "which runs the same cloud without a window, and molekuele-gallery, which\n"
+    "shows every control of its edit library.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -65,14 +65,15 @@ lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/linti
 installed=1
 apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "apt-get could not install the package"; }
-for file in /usr/bin/molekuele /usr/bin/molekuele-sim; do
+for file in /usr/bin/molekuele /usr/bin/molekuele-sim /usr/bin/molekuele-gallery; do
   [[ -x $file ]] || fail "$file is not installed"
 done
 desktop=/usr/share/applications/molekuele.desktop
 [[ -f $desktop ]] || fail "$desktop is not installed"
 desktop-file-validate "$desktop" || fail "$desktop is not valid"
 [[ -f /usr/share/icons/hicolor/48x48/apps/molekuele.png ]] || fail "no 48x48 icon"
-for page in molekuele molekuele-sim; do
+[[ -f /usr/share/molekuele/pt100.dat ]] || fail "no sample table for the gallery"
+for page in molekuele molekuele-sim molekuele-gallery; do
   [[ -f /usr/share/man/man1/$page.1.gz ]] || fail "no manual page for $page"
 done
 for doc in copyright changelog.gz; do

@@ -20,9 +20,10 @@ fail() { echo "install: $*" >&2; errors=$((errors + 1)); }
 cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; exit 1; }
 rm -f "$prefix.log"
 
-for program in molekuele molekuele-sim; do
+for program in molekuele molekuele-sim molekuele-gallery; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program is missing or not executable"
 done
+[[ -f $prefix/share/molekuele/pt100.dat ]] || fail "share/molekuele/pt100.dat, the gallery's sample table, is missing"
 
 desktop=$prefix/share/applications/molekuele.desktop
 if [[ -f $desktop ]]; then
@@ -48,7 +49,9 @@ else
   fail "share/metainfo/io.github.molekuele.molekuele.metainfo.xml is missing"
 fi
 [[ -f $prefix/share/doc/molekuele/copyright ]] || fail "share/doc/molekuele/copyright is missing"
-[[ -f $prefix/share/man/man1/molekuele.1.gz ]] || fail "share/man/man1/molekuele.1.gz is missing"
+for page in molekuele molekuele-gallery; do
+  [[ -f $prefix/share/man/man1/$page.1.gz ]] || fail "share/man/man1/$page.1.gz is missing"
+done
 
 # A PNG's width and height stand as 32-bit big-endian numbers at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }

@@ -1,0 +1,56 @@
+// The gallery's entry (molekuele-gallery): one window with every control kind of the
+// edit library, whose values are restored from gallery.ini at start and stored there
+// at the end.
+
+#include "controls/Myedit.h"
+#include "gallery/Gallery.h"
+#include "gallery/GalleryFiles.h"
+#include "platform/ui/ExceptionHandler.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display the window system would abort with a backtrace; say it plainly.
+bool HasDisplay()
+{
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "molekuele-gallery: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    Myedit::RegisterMyeditClasses();
+
+    TComponent Application(nullptr);
+    try {
+        const std::string path = GalleryIniPath();
+        EnterSampleFolder(path);
+        auto* form = new TGalleryForm(&Application);
+        RestoreGallery(*form, path);
+        form->Show();
+        // Closing the window ends the loop.
+        app.exec();
+        StoreGallery(*form, path);
+    } catch (...) {
+        // Outside the message loop an error ends the program after its message.
+        const std::string message = CurrentExceptionMessage();
+        std::fprintf(stderr, "molekuele-gallery: %s\n", message.c_str());
+        ShowExceptionMessage(message);
+        return 1;
+    }
+    return 0;
+}
