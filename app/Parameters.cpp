@@ -1,7 +1,6 @@
 #include "app/Parameters.h"
 
 #include "app/Unit2.h"
-#include "platform/core/FileUtils.h"
 #include "store/Default.h"
 
 #include <memory>
@@ -33,8 +32,6 @@ TFormStateFile& Form2FileAt(const std::string& Path)
 
 void RestoreForm2(const std::string& Path)
 {
-    // What a save killed in the last run left beside the file goes at start already.
-    RemoveStaleReplacements(Path);
     Form2File = std::make_unique<TFormStateFile>(Path, Form2);
     Form2File->Restore();
 }

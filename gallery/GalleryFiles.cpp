@@ -4,12 +4,10 @@
 #include "platform/core/FileUtils.h"
 #include "store/Default.h"
 
-#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <iterator>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 // The installed data folder relative to the installed program's folder; the build sets it.
@@ -68,22 +66,8 @@ void EnterSampleFolder(const std::string& IniPath)
     }
 }
 
-void RestoreGallery(TGalleryForm& Form, const std::string& Path)
+void RestoreGallery(TGalleryForm& Form, TFormStateFile& File)
 {
-    // What a save killed in the last run left beside the file goes at start already.
-    RemoveStaleReplacements(Path);
-    struct stat st {};
-    if (lstat(Path.c_str(), &st) != 0 && errno == ENOENT)
-        return;
-    Tiniobj ini(Path);
-    ini.LoadForm(&Form);
-    Form.LoadCurves();
-}
-
-void StoreGallery(TGalleryForm& Form, const std::string& Path)
-{
-    Tiniobj ini(Path);
-    ini.SaveForm(&Form);
-    ForceFileFolder(Path);
-    ini.UpdateFile();
+    if (File.Restore())
+        Form.LoadCurves();
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class TFormStateFile;
 class TGalleryForm;
 
 // The sample calibration table's file name, which the table edit names.
@@ -20,9 +21,6 @@ std::string GalleryIniPath();
 // file's folder cannot be made.
 void EnterSampleFolder(const std::string& IniPath);
 
-// Loads the gallery's controls from the ini file at Path, then their curves; a missing
-// file leaves the designed values.
-void RestoreGallery(TGalleryForm& Form, const std::string& Path);
-
-// Stores the gallery's controls in the ini file at Path, making its folder first.
-void StoreGallery(TGalleryForm& Form, const std::string& Path);
+// Loads the gallery's controls from their file (gallery.ini), then their curves; a
+// missing file leaves the designed values. The end stores them with File.Store(true).
+void RestoreGallery(TGalleryForm& Form, TFormStateFile& File);

@@ -5,6 +5,7 @@
 #include "controls/Myedit.h"
 #include "gallery/Gallery.h"
 #include "gallery/GalleryFiles.h"
+#include "store/Default.h"
 #include "platform/ui/ExceptionHandler.h"
 
 #include <QApplication>
@@ -40,11 +41,12 @@ int main(int argc, char** argv)
         const std::string path = GalleryIniPath();
         EnterSampleFolder(path);
         auto* form = new TGalleryForm(&Application);
-        RestoreGallery(*form, path);
+        TFormStateFile file(path, form);
+        RestoreGallery(*form, file);
         form->Show();
         // Closing the window ends the loop.
         app.exec();
-        StoreGallery(*form, path);
+        file.Store(true);
     } catch (...) {
         // Outside the message loop an error ends the program after its message.
         const std::string message = CurrentExceptionMessage();

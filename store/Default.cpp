@@ -12,6 +12,7 @@
 #include "platform/ui/ListControls.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/FileUtils.h"
 
 #include <QCoreApplication>
 
@@ -386,17 +387,19 @@ private:
 
 TFormStateFile::TFormStateFile(std::string Path, TComponent* Root) : FPath(std::move(Path)), FRoot(Root) {}
 
-void TFormStateFile::Restore()
+bool TFormStateFile::Restore()
 {
+    RemoveStaleReplacements(FPath);
     struct stat st {};
     if (lstat(FPath.c_str(), &st) != 0 && errno == ENOENT)
-        return;
+        return false;
     Tiniobj ini(FPath);
     ini.LoadForm(FRoot);
     FKnown.clear();
     for (const TStoredValue& v : SavedValues(FRoot))
         if (ini.ValueExists(v.Section, v.Key))
             FKnown[v.Id()] = ini.ReadString(v.Section, v.Key, "");
+    return true;
 }
 
 bool TFormStateFile::Store(bool Always)

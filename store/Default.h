@@ -37,9 +37,10 @@ class TFormStateFile {
 public:
     TFormStateFile(std::string Path, TComponent* Root);
 
-    // Loads the form from the file when it exists (a missing file is no error and keeps
-    // the form's values) and remembers what it read.
-    void Restore();
+    // Removes what a save killed in an earlier run left beside the file, then loads the
+    // form from the file when it exists and remembers what it read. A missing file is no
+    // error and keeps the form's values: false then.
+    bool Restore();
     // Writes this copy's changes and remembers them as written. With Always false, writes
     // nothing when nothing changed; true when it wrote. Raises EInOutError as UpdateFile.
     bool Store(bool Always);

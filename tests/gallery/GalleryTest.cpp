@@ -3,6 +3,7 @@
 // again. Each case reads what the window shows and what its log reports.
 #include "gallery/Gallery.h"
 #include "gallery/GalleryFiles.h"
+#include "store/Default.h"
 
 #include "controls/Myedit.h"
 #include "platform/ui/ClassRegistry.h"
@@ -377,7 +378,7 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
     Leave(form->RealSpinEdit1);
 
     const std::string ini = temp.File("gallery.ini");
-    StoreGallery(*form, ini);
+    TFormStateFile(ini, form.get()).Store(true);
     const std::vector<std::string> before{
         form->RealEdit1->Text(), form->IntEdit1->Text(),         form->HexEdit1->Text(),
         form->BinEdit1->Text(),  form->TimeEdit1->Text(),        form->RealSpinEdit1->Text(),
@@ -390,7 +391,8 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
     form.reset();
 
     Open();
-    RestoreGallery(*form, ini);
+    TFormStateFile file(ini, form.get());
+    RestoreGallery(*form, file);
     const std::vector<std::string> after{
         form->RealEdit1->Text(), form->IntEdit1->Text(),         form->HexEdit1->Text(),
         form->BinEdit1->Text(),  form->TimeEdit1->Text(),        form->RealSpinEdit1->Text(),
