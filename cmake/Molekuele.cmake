@@ -1,5 +1,11 @@
 # Shared helpers for the folder builds.
 
+# molekuele_warnings(target): the project's warnings on one target of ours, errors with
+# MOLEKUELE_WERROR.
+function(molekuele_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${MOLEKUELE_WERROR}>:-Werror>)
+endfunction()
+
 # molekuele_library(target [QT] LIBS...): a static library of every source in the
 # current folder, so that several people can add files to one folder without touching
 # this list. QT libraries run moc.
@@ -14,6 +20,7 @@ function(molekuele_library target)
     return()
   endif()
   add_library(${target} STATIC ${srcs})
+  molekuele_warnings(${target})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
@@ -30,6 +37,7 @@ function(molekuele_test target)
     return()
   endif()
   add_executable(${target} ${srcs})
+  molekuele_warnings(${target})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()

@@ -15,13 +15,11 @@ fi
 
 # The x86-64 runner the dumps are held against.
 [[ -f build/release/build.ninja ]] ||
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --preset release >/dev/null
 cmake --build build/release -j "$(nproc)" --target molekuele-sim >/dev/null
 host=build/release/tools/molekuele-sim
 
-cmake -S . -B build/arm64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-      -DMOLEKUELE_SIM_ONLY=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --preset arm64 >/dev/null
 cmake --build build/arm64 -j "$(nproc)" >/dev/null
 
 # GCC fuses multiply and add on Arm unless told not to: every compile must say so.

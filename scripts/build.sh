@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the Release tree in build/release (incremental after the first run).
+# Configures and builds the Release tree in build/release (CMakePresets.json's "release":
+# the program, the tests and the benchmarks; incremental after the first run). Installs
+# nothing: scripts/run.sh and scripts/test.sh call scripts/deps.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build build/release -j "$(nproc)"
+cmake --preset release "$@" >/dev/null
+cmake --build --preset release -j "$(nproc)"

@@ -18,8 +18,7 @@ cd "$(dirname "$0")/.."
 targets_all=(ini form calib numbers)
 
 bash scripts/deps.sh fuzz
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMOLEKUELE_FUZZ=ON >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j "$(nproc)" --target "${targets_all[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen

@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and starts molekuele.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 bash scripts/build.sh
 
 headless_hint="run the headless runner instead: build/release/tools/molekuele-sim --ticks 100 --png cloud.png"

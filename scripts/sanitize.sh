@@ -8,8 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DMOLEKUELE_SANITIZE=ON -DMOLEKUELE_BENCH=OFF "$@" >/dev/null
+cmake --preset asan "$@" >/dev/null
 # Everything the tree builds, so that every test program ctest knows of exists.
 cmake --build build/asan -j "$(nproc)"
 
@@ -21,8 +20,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # The threads of the fast step hand particles over through progress counters and spin
 # loops; ThreadSanitizer checks that every hand-over orders the memory it passes on.
 # No suppressions: a report fails the run.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DMOLEKUELE_TSAN=ON -DMOLEKUELE_BENCH=OFF "$@" >/dev/null
+cmake --preset tsan "$@" >/dev/null
 cmake --build build/tsan -j "$(nproc)" --target test_sim test_app
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}
 # The window's frame thread too: the tick is handed over and back under one mutex.

@@ -14,7 +14,7 @@ only_gallery=false
 bash scripts/deps.sh pictures
 if $only_gallery; then
   bash scripts/deps.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --preset release >/dev/null
   cmake --build build/release --target molekuele-gallery -j "$(nproc)" >/dev/null
 else
   bash scripts/build.sh >/dev/null

@@ -2,8 +2,9 @@
 # Builds everything and runs every test, the browser page's, then the arm64 cross check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 bash scripts/build.sh
-(cd build/release && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+ctest --preset release -j "$(nproc)"
 # The browser page, built with emscripten and driven in headless Chromium, held to the runner.
 bash tests/web/run.sh
 # The fuzz targets over their corpora (clang tree in build/fuzz).

@@ -49,8 +49,9 @@ TEST_P(SecondaryForm, BelongsToTheMainWindowWhileThatIsShown)
     ASSERT_NE(Second->windowHandle(), nullptr);
     EXPECT_EQ(Second->windowHandle()->transientParent(), c.WantParent ? Main->windowHandle() : nullptr);
     // The main window has no parent of its own.
-    if (Main->windowHandle())
+    if (Main->windowHandle()) {
         EXPECT_EQ(Main->windowHandle()->transientParent(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondaryForm,
