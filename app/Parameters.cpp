@@ -8,10 +8,10 @@
 TFrameValues TickValues(const TForm2& Form)
 {
     TFrameValues values;
-    values.rfaktor = Form.rfaktor->Wert();
-    values.KFaktor = Form.KFaktor->Wert();
-    values.Reibung = Form.Reibung->Wert();
-    values.Points = Form.Points->wert();
+    values.Tick.KFaktor = Form.KFaktor->Wert();
+    values.Tick.rfaktor = Form.rfaktor->Wert();
+    values.Tick.Reibung = Form.Reibung->Wert();
+    values.Tick.Points = Form.Points->wert();
     values.Gitter = Form.Gitter->Checked();
     return values;
 }

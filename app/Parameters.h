@@ -9,7 +9,7 @@
 
 class TForm2;
 
-// The parameter window's values for one tick: rfaktor, KFaktor, Reibung, Points and
+// The parameter window's values for one tick: KFaktor, rfaktor, Reibung, Points and
 // Gitter, as the edits and the check box hold them now. The rest of the values (frame
 // rate, how the step goes about it) are the main window's.
 TFrameValues TickValues(const TForm2& Form);

@@ -7,7 +7,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/MessageDialog.h"
-#include "sim/Particles.h"
+#include "ParameterFacts.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -132,10 +132,11 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner)
 
 void TForm2::PointsChange(TObject*)
 {
-    if (Points->wert() < 1)
-        Points->Setwert(1);
-    if (Points->wert() > MaxParticles)
-        Points->Setwert(MaxParticles);
+    constexpr auto Range = ParameterFacts::Points;
+    if (Points->wert() < Range.Min)
+        Points->Setwert(static_cast<int32_t>(Range.Min));
+    if (Points->wert() > Range.Max)
+        Points->Setwert(static_cast<int32_t>(Range.Max));
     TWindowCanvas& canvas = Form1->Canvas();
     canvas.Brush.Color = BackColor;
     canvas.Pen.Color = BackColor;

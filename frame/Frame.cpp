@@ -1,8 +1,6 @@
 #include "frame/Frame.h"
 
 #include "sim/CellGrid.h"
-#include "sim/FastStep.h"
-#include "sim/Step.h"
 
 #include <string>
 #include <utility>
@@ -44,18 +42,21 @@ void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t Frame
     DrawGridAndText(Surface, Gitter, FrameRate);
 }
 
-void DrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+void DrawFrame(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                const TFrameValues& Values)
 {
-    const int32_t W = Surface.Width(), H = Surface.Height();
-    Surface.Fill(0xFFFFFF);
-    PrepareStep(Sim, Values.rfaktor, Values.KFaktor, Values.Reibung, Values.Points, W, H);
-    DrawGridAndText(Surface, Values.Gitter, Values.FrameRate);
-    // The whole step first, then the dots in index order: the same pixels as drawing
-    // each particle right after its move, since it does not move again in this tick.
-    AdvanceParticles(Sim, Values.StepThreads, Values.Step);
-    DrawParticles(Sim, Surface, ImageList, W, H);
+    DrawFrameBackground(Surface, Values.Gitter, Values.FrameRate);
+    // The dots of the whole step in index order: the same pixels as drawing each particle
+    // right after its move, since it does not move again in this tick.
+    DrawParticles(Sim, Surface, ImageList, Surface.Width(), Surface.Height());
     Surface.Canvas().Release();
+}
+
+void TickAndDrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                      const TFrameValues& Values)
+{
+    RunTick(Sim, Values.Tick, Surface.Width(), Surface.Height(), Values.StepThreads, Values.Step);
+    DrawFrame(Sim, Surface, ImageList, Values);
 }
 
 void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
@@ -117,7 +118,7 @@ void TFrameThread::Run()
         // Outside the lock: the caller may look in (Collect) while the frame is drawn.
         std::exception_ptr error;
         try {
-            DrawFrame(sim, surface, images, values);
+            TickAndDrawFrame(sim, surface, images, values);
         } catch (...) {
             error = std::current_exception();
         }

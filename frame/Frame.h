@@ -8,6 +8,7 @@
 #include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
+#include "sim/Tick.h"
 
 #include <cmath>
 #include <condition_variable>
@@ -17,12 +18,9 @@
 #include <mutex>
 #include <thread>
 
-// What a frame reads of the parameter window, taken at the tick.
+// What a frame reads of the parameter window, taken at the tick, and how it runs.
 struct TFrameValues {
-    double rfaktor = 10.0;
-    double KFaktor = 10.0;
-    double Reibung = 0.0;
-    int32_t Points = 40;
+    TTickValues Tick;  // what the step reads
     bool Gitter = false;
     int32_t FrameRate = 0;  // the timer's measured ticks per second
     int32_t StepThreads = DefaultStepThreads();
@@ -32,14 +30,18 @@ struct TFrameValues {
 // Moves the canvas's pen to (x1, y1) and draws to (x2, y2).
 void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2);
 
-// The frame of the simulation on Surface: white fill, PrepareStep with the values, grid
-// lines when Gitter is ticked, the "FPS: " text, then the fast step and every active
-// particle drawn in index order; the canvas is released before the dots and again at the
-// end. Presenting the surface is the caller's part.
-void DrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+// The frame of the simulation on Surface, after its tick: white fill, grid lines when
+// Gitter is ticked, the "FPS: " text, then every active particle drawn in index order;
+// the canvas is released before the dots and again at the end. Presenting the surface is
+// the caller's part.
+void DrawFrame(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                const TFrameValues& Values);
 
-// DrawFrame on a thread of its own, one frame at a time. Start hands the thread a
+// The frame's tick on Surface's size (RunTick with the values), then DrawFrame.
+void TickAndDrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
+                      const TFrameValues& Values);
+
+// TickAndDrawFrame on a thread of its own, one frame at a time. Start hands the thread a
 // simulation, a surface and the values; from then until the frame is collected (Collect
 // or Wait) the surface and the simulation are the thread's, and the caller touches
 // neither.
@@ -54,7 +56,8 @@ public:
     TFrameThread(const TFrameThread&) = delete;
     TFrameThread& operator=(const TFrameThread&) = delete;
 
-    // Starts DrawFrame (Sim, Surface, ImageList, Values); false while a frame is still out.
+    // Starts TickAndDrawFrame (Sim, Surface, ImageList, Values); false while a frame is
+    // still out.
     bool Start(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                const TFrameValues& Values);
     // A frame was started and is not yet collected.

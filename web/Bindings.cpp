@@ -13,6 +13,7 @@
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
+#include "sim/Tick.h"
 
 #include <emscripten/bind.h>
 #include <hwy/targets.h>
@@ -48,7 +49,12 @@ void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight,
 // One thread: a page's worker has no threads of its own.
 void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width, int32_t Height)
 {
-    FastSimulationStep(*Cloud, rfaktor, KFaktor, Reibung, Points, Width, Height, 1, TStepSettings{});
+    TTickValues values;
+    values.KFaktor = KFaktor;
+    values.rfaktor = rfaktor;
+    values.Reibung = Reibung;
+    values.Points = Points;
+    RunTick(*Cloud, values, Width, Height, 1, TStepSettings{});
 }
 
 // The headless runner's --dump text of particles 1..count.

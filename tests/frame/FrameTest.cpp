@@ -39,10 +39,10 @@ protected:
     static TFrameValues Still(int32_t points, bool gitter = false)
     {
         TFrameValues v;
-        v.rfaktor = 0;
-        v.KFaktor = 0;
-        v.Reibung = 0;
-        v.Points = points;
+        v.Tick.rfaktor = 0;
+        v.Tick.KFaktor = 0;
+        v.Tick.Reibung = 0;
+        v.Tick.Points = points;
         v.Gitter = gitter;
         return v;
     }
@@ -95,7 +95,7 @@ TEST_F(FrameTest, GridLinesRoundHalfToEven)
     };
     for (const Case& c : cases) {
         TDirectDrawSurface s(c.w, c.h);
-        DrawFrame(sim, s, images, Still(0, true));
+        TickAndDrawFrame(sim, s, images, Still(0, true));
         const int row = c.h - 3;  // below the text
         const std::vector<int> xs = ColumnsOf(s, row, Grey);
         ASSERT_EQ(xs.size(), 29u) << c.w;
@@ -110,7 +110,7 @@ TEST_F(FrameTest, GridLinesRoundHalfToEven)
     }
     // W = 1020: every line at a multiple of 34, the last at 986.
     TDirectDrawSurface s(1020, 300);
-    DrawFrame(sim, s, images, Still(0, true));
+    TickAndDrawFrame(sim, s, images, Still(0, true));
     const std::vector<int> xs = ColumnsOf(s, 297, Grey);
     ASSERT_EQ(xs.size(), 29u);
     for (int k = 0; k < 29; ++k)
@@ -120,7 +120,7 @@ TEST_F(FrameTest, GridLinesRoundHalfToEven)
 TEST_F(FrameTest, NoGridWhenGitterUnticked)
 {
     TDirectDrawSurface s(300, 300);
-    DrawFrame(sim, s, images, Still(0, false));
+    TickAndDrawFrame(sim, s, images, Still(0, false));
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x)
             ASSERT_NE(s.Pixel(x, y), Grey) << x << "," << y;
@@ -131,7 +131,7 @@ TEST_F(FrameTest, WithoutPointsOnlyBackgroundLinesAndText)
     for (const int32_t points : {0, -5}) {
         TDirectDrawSurface s(400, 300);
         Place(1, 100, 100, 1);
-        DrawFrame(sim, s, images, Still(points, true));
+        TickAndDrawFrame(sim, s, images, Still(points, true));
         std::set<uint32_t> colours;
         for (int y = 0; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x)
@@ -145,9 +145,9 @@ TEST_F(FrameTest, FrameRateTextStandsTopLeftInGreen)
     TDirectDrawSurface a(300, 100), b(300, 100);
     TFrameValues v = Still(0);
     v.FrameRate = 17;
-    DrawFrame(sim, a, images, v);
+    TickAndDrawFrame(sim, a, images, v);
     v.FrameRate = 1;
-    DrawFrame(sim, b, images, v);
+    TickAndDrawFrame(sim, b, images, v);
     int greens = 0, differing = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 300; ++x) {
@@ -171,7 +171,7 @@ TEST_F(FrameTest, DotsStandAtRoundedPositions)
     for (const Case& c : cases) {
         TDirectDrawSurface s(200, 120);
         Place(1, c.x, c.y, 2);
-        DrawFrame(sim, s, images, Still(1));
+        TickAndDrawFrame(sim, s, images, Still(1));
         ExpectDotAt(s, c.px, c.py, 2);
     }
 }
@@ -181,7 +181,7 @@ TEST_F(FrameTest, EachPictureHasItsTones)
     TDirectDrawSurface s(200, 100);
     for (int sprite = 0; sprite < 8; ++sprite)
         Place(sprite + 1, 10.0 + 20 * sprite, 50.0, sprite);
-    DrawFrame(sim, s, images, Still(8));
+    TickAndDrawFrame(sim, s, images, Still(8));
     for (int sprite = 0; sprite < 8; ++sprite)
         ExpectDotAt(s, 10 + 20 * sprite, 50, sprite);
 }
@@ -194,7 +194,7 @@ TEST_F(FrameTest, ParticleOnRightOrBottomEdgeIsNotDrawn)
     for (const Case& c : cases) {
         TDirectDrawSurface s(200, 120);
         Place(1, c.x, c.y, 4);
-        DrawFrame(sim, s, images, Still(1));
+        TickAndDrawFrame(sim, s, images, Still(1));
         EXPECT_EQ(sim.Particles[1].X, c.x);  // stepped in place
         for (int y = 20; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x)
@@ -207,7 +207,7 @@ TEST_F(FrameTest, DotsAreClippedAtTheEdges)
     TDirectDrawSurface s(200, 120);
     Place(1, 199.4, 117.0, 4);  // drawn at 199: only its first column shows
     Place(2, 100.0, 118.0, 4);  // two rows show
-    DrawFrame(sim, s, images, Still(2));
+    TickAndDrawFrame(sim, s, images, Still(2));
     EXPECT_EQ(s.Pixel(199, 117), White);        // transparent corner
     EXPECT_EQ(s.Pixel(199, 118), Tones[4].E);
     EXPECT_EQ(s.Pixel(199, 119), Tones[4].M);
@@ -221,7 +221,7 @@ TEST_F(FrameTest, HigherIndexCoversLowerAndTransparentCornersShowWhatLiesBelow)
     TDirectDrawSurface s(200, 120);
     Place(1, 50.0, 50.0, 1);
     Place(2, 51.0, 50.0, 4);
-    DrawFrame(sim, s, images, Still(2));
+    TickAndDrawFrame(sim, s, images, Still(2));
     EXPECT_EQ(s.Pixel(52, 51), Tones[4].K);  // the later dot lies on top
     EXPECT_EQ(s.Pixel(51, 50), Tones[1].E);  // its transparent corner shows the first dot
     EXPECT_EQ(s.Pixel(50, 51), Tones[1].E);
@@ -238,13 +238,13 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
         SeedParticles(fast, 640, 480, 480);
         SeedParticles(plain, 640, 480, 480);
         TFrameValues v;
-        v.Points = n;
+        v.Tick.Points = n;
         v.Gitter = true;
         v.StepThreads = threads;
         v.Step.ParticlesPerThread = 1;
         TDirectDrawSurface a(640, 480), b(640, 480);
         for (int tick = 1; tick <= 5; ++tick) {
-            DrawFrame(fast, a, images, v);
+            TickAndDrawFrame(fast, a, images, v);
             ReferenceFrame(plain, b, images, v);
             ASSERT_EQ(0, std::memcmp(fast.Particles.data(), plain.Particles.data(), sizeof(TParticle) * (n + 1)))
                 << "threads " << threads << ", tick " << tick;

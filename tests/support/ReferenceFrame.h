@@ -1,7 +1,7 @@
 #pragma once
 // The frame as written, which the tests hold the program's frame to: the background,
 // then every active particle advanced by the plain step and drawn right after it moved.
-// The program steps the whole cloud first and draws after (DrawFrame); both must give
+// The program steps the whole cloud first and draws after (TickAndDrawFrame); both must give
 // the same particles and pixels.
 
 #include "frame/Frame.h"
@@ -30,6 +30,6 @@ inline void ReferenceFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const 
 {
     const int32_t W = Surface.Width(), H = Surface.Height();
     DrawFrameBackground(Surface, Values.Gitter, Values.FrameRate);
-    PrepareStep(Sim, Values.rfaktor, Values.KFaktor, Values.Reibung, Values.Points, W, H);
+    PrepareStep(Sim, Values.Tick.rfaktor, Values.Tick.KFaktor, Values.Tick.Reibung, Values.Tick.Points, W, H);
     AdvanceAndDrawParticles(Sim, Surface, ImageList, W, H);
 }
