@@ -7,25 +7,12 @@
 #include "gallery/GalleryFiles.h"
 #include "store/Default.h"
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/Forms.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Without a display the window system would abort with a backtrace; say it plainly.
-bool HasDisplay()
-{
-    if (std::getenv("QT_QPA_PLATFORM"))
-        return true;
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 TForm::TForm(TComponent* AOwner) : QWidget(nullptr), TControl(AOwner, this)
 {
     TControl::SetVisible(false);
@@ -96,4 +98,13 @@ void TForm::closeEvent(QCloseEvent* Event)
         Event->accept();
         return;
     }
+}
+
+bool HasDisplay()
+{
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
 }

@@ -48,3 +48,8 @@ private:
     void ShowOrHide(bool Value, bool Activate);
     void RaiseAndActivate();
 };
+
+// Whether the window system has a display to open (DISPLAY, WAYLAND_DISPLAY, or a platform
+// named in QT_QPA_PLATFORM). Without one Qt would abort with a backtrace; a program asks
+// first and says so plainly.
+bool HasDisplay();
