@@ -43,16 +43,7 @@ exe=$work/app/molekuele
 ini=$work/app/punkte.ini
 line() { printf '[Form2]\r\nKFaktor=%s\r\nrfaktor=10.0000\r\nReibung=%s\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n' "$1" "$2"; }
 
-# wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-wait_for() {
-  local tenths=$(($1 * 10))
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 running() { kill -0 "$1" 2>/dev/null; }
 
 # start_copy NAME: starts a copy of the program, its output in NAME.log; sets $pid,

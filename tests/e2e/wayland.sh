@@ -74,17 +74,7 @@ fail() {
   exit 1
 }
 
-# wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; false after
-# SECONDS.
-wait_for() {
-  local tenths=$(($1 * 10))
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/wait.sh"
 
 # The input client for KWin's fake-input protocol.
 proto=/usr/share/plasma-wayland-protocols/fake-input.xml

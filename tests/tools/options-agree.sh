@@ -1,8 +1,8 @@
 #!/bin/sh
-# options-agree.sh RUNNER MANPAGE README: the runner's options as --help lists them (its
-# option table), as its manual page lists them (synopsis and OPTIONS) and as the README's
-# synopsis lists them are the same set (--help itself aside); the synopses of --help and
-# the README agree on each option's value too.
+# options-agree.sh RUNNER MANPAGE MANUAL: the runner's options as --help lists them (its
+# option table), as its manual page lists them (synopsis and OPTIONS) and as the synopsis
+# of its manual, docs/RUNNER.md, lists them are the same set (--help itself aside); the
+# synopses of --help and the manual agree on each option's value too.
 set -u
 runner=$1
 manpage=$2
@@ -24,7 +24,7 @@ grep -o '^\.RB \[ --[a-z-]*' "$dir/man" | sed 's/^\.RB \[ //' | sort -u >"$dir/m
 awk '/^\.TP/ { getline; if (match($0, /^\.B[IR]? --[a-z-]+/)) print substr($0, RSTART, RLENGTH) }' "$dir/man" |
     sed 's/^\.B[IR]* //' | grep -vx -- '--help' | sort -u >"$dir/man-names"
 
-# The README: the code block that starts with "molekuele-sim [".
+# The manual: the code block that starts with "molekuele-sim [".
 awk '/^molekuele-sim \[/ { on = 1 } on && /^```/ { exit } on' "$readme" | grep -o '\[--[a-z-]*[^]]*\]' | sort \
     >"$dir/readme-synopsis"
 
@@ -39,6 +39,6 @@ same() {  # same LABEL FILE-A FILE-B
 same "the option lines of --help and its synopsis" "$dir/help-names" "$dir/help-synopsis-names"
 same "--help and the manual page's synopsis" "$dir/help-names" "$dir/man-synopsis-names"
 same "--help and the manual page's OPTIONS" "$dir/help-names" "$dir/man-names"
-same "the synopses of --help and the README" "$dir/help-synopsis" "$dir/readme-synopsis"
+same "the synopses of --help and docs/RUNNER.md" "$dir/help-synopsis" "$dir/readme-synopsis"
 [ $fail -eq 0 ] && echo "ok: $(tr '\n' ' ' <"$dir/help-names")"
 exit $fail
