@@ -4,6 +4,7 @@
 // ini rules. Texts cross as byte strings: one JavaScript character per byte.
 
 #include "frame/FrameRules.h"
+#include "platform/core/CharRules.h"
 #include "platform/core/IniFiles.h"
 #include "platform/core/NumberReaders.h"
 #include "platform/core/SysUtils.h"
@@ -264,6 +265,112 @@ std::string IniProblem(const std::string& Text)
     return {};
 }
 
+// ---- The stored text in three parts ------------------------------------------------
+// A change of the panel writes only its own section: the stored text is read whole once
+// (at the start, on a picked file, when another tab wrote it) and kept as the text
+// before [Form2], the section, and the text after it, all in the store's own form. A
+// save then reads and writes the few lines of the section alone, and the parts put
+// together are exactly what SaveForm writes of the whole text.
+
+struct TIniParts {
+    std::string Problem;  // why the text cannot be the page's punkte.ini, or ""
+    std::string Prefix, Form, Suffix;
+};
+
+// The store's form of Text, cut around its section [Form2].
+TIniParts IniParts(const std::string& Text)
+{
+    TIniParts p;
+    std::string normal;
+    try {
+        const TMemIniFile ini = IniOfText(Text);
+        if (!ini.SectionExists(Section)) {
+            p.Problem = std::string("kein Abschnitt [") + Section + "]";
+            return p;
+        }
+        normal = ini.Text();
+    } catch (const std::exception& e) {
+        p.Problem = e.what();
+        return p;
+    }
+    // The store's form has CR LF after every line and its sections merged: the section
+    // runs from its one header line to the next header line, found by the reader's own
+    // rule for headers.
+    size_t begin = std::string::npos, end = normal.size();
+    size_t pos = normal.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (pos < normal.size()) {
+        size_t eol = normal.find("\r\n", pos);
+        if (eol == std::string::npos)
+            eol = normal.size();
+        const std::string_view t = CharRules::TrimIniBlanks(std::string_view(normal).substr(pos, eol - pos));
+        if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+            if (begin != std::string::npos) {
+                end = pos;
+                break;
+            }
+            if (CharRules::SameTextNoCase(t.substr(1, t.size() - 2), Section))
+                begin = pos;
+        }
+        pos = eol + 2;
+    }
+    p.Prefix = normal.substr(0, begin);
+    p.Form = normal.substr(begin, end - begin);
+    p.Suffix = normal.substr(end);
+    return p;
+}
+
+// The six stored texts of the panel's keys, as strings: a check box's "1" or "0". A
+// line break, which no value holds, stands for a key not there, or one whose name is
+// written in other letter case (a save writes it in the control's spelling).
+struct TIniTexts {
+    std::string KFaktor, rfaktor, Reibung, Points, Gitter, Unterdruk;
+};
+constexpr const char* NoText = "\n";
+constexpr std::string TIniTexts::*const TextsOf[] = {&TIniTexts::KFaktor, &TIniTexts::rfaktor, &TIniTexts::Reibung,
+                                                    &TIniTexts::Points,  &TIniTexts::Gitter,  &TIniTexts::Unterdruk};
+constexpr const char* TextNames[] = {"KFaktor", "rfaktor", "Reibung", "Points", "Gitter", "Unterdruk"};
+
+// What Form, the section's lines in the store's form, holds under the panel's keys.
+TIniTexts FormTexts(const std::string& Form)
+{
+    const TMemIniFile ini = IniOfText(Form);
+    TIniTexts t;
+    for (size_t k = 0; k < std::size(TextNames); ++k) {
+        std::string& text = t.*TextsOf[k];
+        text = ini.ReadString(Section, TextNames[k], NoText);
+        if (text == NoText)
+            continue;
+        // The key's line as the reader finds it: the first whose name is the key's.
+        const std::string key = TextNames[k];
+        size_t pos = 0;
+        while (pos < Form.size()) {
+            size_t eol = Form.find("\r\n", pos);
+            if (eol == std::string::npos)
+                eol = Form.size();
+            const std::string_view line = std::string_view(Form).substr(pos, eol - pos);
+            const size_t eq = line.find('=');
+            if (eq != std::string::npos && CharRules::SameTextNoCase(line.substr(0, eq), key)) {
+                if (line.substr(0, eq) != key)
+                    text = NoText;
+                break;
+            }
+            pos = eol + 2;
+        }
+    }
+    return t;
+}
+
+// Form, the section's lines (or "" for none yet), with the given texts written in;
+// keys given NoText are left as they are.
+std::string WriteForm(const std::string& Form, const TIniTexts& Texts)
+{
+    TMemIniFile ini = IniOfText(Form);
+    for (size_t k = 0; k < std::size(TextNames); ++k)
+        if (Texts.*TextsOf[k] != NoText)
+            ini.WriteString(Section, TextNames[k], Texts.*TextsOf[k]);
+    return ini.Text();
+}
+
 // Text with the window's values written into it, other sections and keys kept.
 std::string SaveForm(const std::string& Text, const TPanelValues& Values)
 {
@@ -312,4 +419,19 @@ EMSCRIPTEN_BINDINGS(molekuele)
     function("LoadForm", &LoadForm);
     function("IniProblem", &IniProblem);
     function("SaveForm", &SaveForm);
+    value_object<TIniParts>("TIniParts")
+        .field("Problem", &TIniParts::Problem)
+        .field("Prefix", &TIniParts::Prefix)
+        .field("Form", &TIniParts::Form)
+        .field("Suffix", &TIniParts::Suffix);
+    value_object<TIniTexts>("TIniTexts")
+        .field("KFaktor", &TIniTexts::KFaktor)
+        .field("rfaktor", &TIniTexts::rfaktor)
+        .field("Reibung", &TIniTexts::Reibung)
+        .field("Points", &TIniTexts::Points)
+        .field("Gitter", &TIniTexts::Gitter)
+        .field("Unterdruk", &TIniTexts::Unterdruk);
+    function("IniParts", &IniParts);
+    function("FormTexts", &FormTexts);
+    function("WriteForm", &WriteForm);
 }

@@ -47,8 +47,8 @@ const browser = await puppeteer.launch({
 });
 
 const problems = [];  // console errors, page errors, failed requests
-async function openPage() {
-  const page = await browser.newPage();
+async function openPage(context = browser) {
+  const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -222,8 +222,11 @@ async function tests() {
   ];
   for (const [name, text] of broken)
     await check(`a broken stored text (${name}) gives the message and the designed values`, async () => {
-      // Put there before the page's scripts run, as if left from an earlier visit.
-      const early = await page.evaluateOnNewDocument((t) => localStorage.setItem('molekuele/punkte.ini', t), text);
+      // Put there before the page's scripts run, as if left whole from an earlier visit.
+      const early = await page.evaluateOnNewDocument((t) => {
+        localStorage.clear();
+        localStorage.setItem('molekuele/punkte.ini', t);
+      }, text);
       await page.reload({ waitUntil: 'load' });
       await page.removeScriptToEvaluateOnNewDocument(early.identifier);
       await page.evaluate(() => molekuele.ready);
@@ -292,8 +295,183 @@ async function tests() {
   });
 
   await page.close();
+  await storageTests();
+  for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
+  });
+}
+
+// ---- The stored values with several tabs, a full storage and large files ------------
+
+const StorageKey = 'molekuele/punkte.ini';
+// The page's punkte.ini as stored: the section, and the text before and after it.
+const storedText = (page) => page.evaluate((k) => {
+  const parts = [`${k}/davor`, k, `${k}/danach`].map((key) => localStorage.getItem(key));
+  return parts.every((t) => t === null) ? null : parts.map((t) => t ?? '').join('');
+}, StorageKey);
+// A tab on a storage as given (null: nothing stored), set before the page's scripts run.
+// A tab in a browsing context of its own (its own storage, which other tabs of the
+// context share), on a storage as given (null: nothing stored). Set from another file of
+// the page's origin, before the page runs.
+async function openOn(text) {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await context.newPage();
+  await page.goto(`${url}molekuele.css`);
+  await page.evaluate((k, t) => { if (t !== null) localStorage.setItem(k, t); }, StorageKey, text);
+  await page.close();
+  return openPage(context);
+}
+const contexts = [];
+async function reloadTab(page) {
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => molekuele.ready);
+}
+const sameList = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+const withValue = (text, key, value) => text.replace(new RegExp(`^${key}=.*$`, 'm'), `${key}=${value}\r`);
+
+async function storageTests() {
+  // What one tab writes of a stored text it read is what the desktop writes of that file.
+  const read = [
+    ['keys in other letter case, values in other forms, other sections around',
+     '[Other]\r\nkeep=me\r\n[form2]\r\nkfaktor=12.5\r\nGitter=2\r\n; a comment\n[Last]\nx=1',
+     '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nKFaktor=12.5000\r\nGitter=1\r\nrfaktor=10.0000\r\nReibung=0.000\r\n' +
+     'Points=40\r\nUnterdruk=0\r\n\r\n[Last]\r\nx=1\r\n\r\n'],
+    ['the desktop\'s own text after a byte-order mark, the section first',
+     '\xEF\xBB\xBF' + Designed.replace('Points=40', 'Points=500') + '[Z]\r\nz=\r\n\r\n',
+     '\xEF\xBB\xBF' + Designed.replace('Points=40', 'Points=500') + '[Z]\r\nz=\r\n\r\n'],
+  ];
+  for (const [name, text, want] of read)
+    await check(`one tab leaves a stored text as the desktop would (${name})`, async () => {
+      const page = await openOn(text);
+      await reloadTab(page);
+      const after = await storedText(page);
+      await page.close();
+      expect(after === want, JSON.stringify(after));
+    });
+
+  for (const order of [['A', 'B'], ['B', 'A']])
+    await check(`two tabs change other values; reloaded ${order.join(' then ')}, both keep both`, async () => {
+      const A = await openOn(null);
+      const tabs = { A, B: await openPage(A.browserContext()) };
+      const both = ['20.0000', '10.0000', '1.000', '40', false, false];
+      await tabs.A.bringToFront();
+      await typeInto(tabs.A, 'KFaktor', '20');
+      await tabs.B.bringToFront();
+      await typeInto(tabs.B, 'Reibung', '1');
+      // Each panel shows the other's change.
+      for (const t of ['A', 'B']) {
+        await tabs[t].waitForFunction((w) => ['KFaktor', 'Reibung'].every((id, k) => document.getElementById(id).value === w[k]),
+                                      { timeout: 10000, polling: 100 }, [both[0], both[2]])
+          .catch(async () => { throw new Error(`tab ${t} shows ${await fieldTexts(tabs[t])}`); });
+      }
+      for (const t of order) {
+        await reloadTab(tabs[t]);
+        for (const u of ['A', 'B']) {
+          const v = await fieldTexts(tabs[u]);
+          expect(sameList(v, both), `after reloading ${t}, tab ${u} shows ${v}`);
+        }
+      }
+      const after = await storedText(tabs.A);
+      for (const t of ['A', 'B']) await tabs[t].close();
+      const want = Designed.replace('KFaktor=10.0000', 'KFaktor=20.0000').replace('Reibung=0.000', 'Reibung=1.000');
+      expect(after === want, JSON.stringify(after));
+    });
+
+  // A change while the storage is full: our own message, the value stays in the panel and
+  // goes to the storage at the next change or when the page is left, nothing stored is lost.
+  // The change appends a digit to Punkte, so that every key makes the stored text longer.
+  const full = [
+    ['nothing stored yet, stored at the next change', null, 'change', '400'],
+    ['values stored before, stored on leaving', Designed.replace('Points=40', 'Points=500'), 'leave', '5000'],
+  ];
+  for (const [name, before, then, points] of full)
+    await check(`a full storage (${name})`, async () => {
+      const page = await openOn(before);
+      await page.evaluate(() => {
+        let size = 1 << 24, k = 0;
+        while (size >= 1)
+          try { localStorage.setItem(`fill${k}`, 'x'.repeat(size)); ++k; } catch { size >>= 1; }
+        // The last few bytes: a value that grows by one character at a time.
+        let last = localStorage.getItem(`fill${k - 1}`);
+        for (;;) try { localStorage.setItem(`fill${k - 1}`, last += 'x'); } catch { break; }
+      });
+      await page.click('#Points');
+      await page.keyboard.press('End');
+      await page.keyboard.type('0');
+      await page.keyboard.press('Tab');
+      const message = await page.$eval('#message', (e) => e.textContent);
+      expect(/^Die Werte können nicht gespeichert werden: der Speicher des Browsers für diese Seite ist voll\./.test(message) &&
+             !/[Ff]ailed|quota|exceeded|setItem|Storage/.test(message), `message '${message}'`);
+      expect((await page.$eval('#Points', (e) => e.value)) === points, 'the value left the panel');
+      expect((await storedText(page)) === before, 'the stored text changed');
+      await page.evaluate(() => { for (const k of Object.keys(localStorage)) if (k.startsWith('fill')) localStorage.removeItem(k); });
+      if (then === 'change') await typeInto(page, 'Reibung', '1');
+      else await reloadTab(page);
+      const values = await fieldTexts(page);
+      const stored = await storedText(page);
+      const message2 = await page.$eval('#message', (e) => e.textContent);
+      await page.close();
+      let want = (before ?? Designed).replace(/Points=\d+/, `Points=${points}`);
+      if (then === 'change') want = want.replace('Reibung=0.000', 'Reibung=1.000');
+      expect(stored === want, `stored ${JSON.stringify(stored)}`);
+      expect(values[3] === points, `after: ${values}`);
+      expect(message2 === '', `message after: '${message2}'`);
+    });
+
+  await check('a 30 MB file is refused at once with the size a punkte.ini can hold', async () => {
+    const page = await openOn(null);
+    const file = path.join(profile, 'gross.ini');
+    fs.writeFileSync(file, Buffer.alloc(30 * 1024 * 1024, '[Form2]\r\nKFaktor=3\r\n'));
+    await (await page.$('#upload-file')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 30000, polling: 50 });
+    const message = await page.$eval('#message', (e) => e.textContent);
+    const values = await fieldTexts(page);
+    const stored = await storedText(page);
+    const n = await page.evaluate(() => molekuele.frames);
+    await page.waitForFunction((k) => molekuele.frames > k, { timeout: 30000, polling: 100 }, n);
+    await page.close();
+    fs.rmSync(file);
+    expect(message === 'gross.ini ist zu groß (30 MB); die Werte bleiben. Eine punkte.ini hält die sechs Werte ' +
+           'des Abschnitts [Form2] in gut hundert Bytes; mit anderen Abschnitten nimmt die Seite Dateien bis 2 MB.',
+           `message '${message}'`);
+    expect(sameList(values, ['10.0000', '10.0000', '0.000', '40', false, false]), `values ${values}`);
+    expect(stored === null, `stored ${JSON.stringify(stored?.slice(0, 200))}`);
+  });
+
+  await check('a file of 100 000 sections is taken, and a keystroke then reads no whole stored text', async () => {
+    const page = await openOn(null);
+    const sections = [];
+    for (let k = 0; k < 100000; ++k) {
+      sections.push(`[s${k}]\r\nk=${k}\r\n\r\n`);
+      if (k === 50000) sections.push(Designed.replace('KFaktor=10.0000', 'KFaktor=3.0000'));
+    }
+    const text = sections.join('');
+    const file = path.join(profile, 'sections.ini');
+    fs.writeFileSync(file, text, 'latin1');
+    await (await page.$('#upload-file')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('KFaktor').value === '3.0000', { timeout: 60000, polling: 100 });
+    await page.waitForFunction(() => document.getElementById('message').textContent === '', { timeout: 60000, polling: 100 });
+    expect((await storedText(page)) === text, 'the stored text is not the file\'s');
+    const reads = await page.evaluate(() => molekuele.wholeReads);
+    await typeInto(page, 'Reibung', '2.25');
+    // Told, not held to: what twenty changes cost in the page.
+    const ms = await page.evaluate(() => {
+      const edit = document.getElementById('rfaktor');
+      const t0 = performance.now();
+      for (let k = 0; k < 20; ++k) { edit.value = String(k); edit.dispatchEvent(new Event('input')); }
+      edit.value = '10.0000';
+      edit.dispatchEvent(new Event('input'));
+      return (performance.now() - t0) / 21;
+    });
+    const after = await storedText(page);
+    const reads2 = await page.evaluate(() => molekuele.wholeReads);
+    await page.close();
+    fs.rmSync(file);
+    console.log(`     (a change stored in ${ms.toFixed(1)} ms with 100 000 sections stored)`);
+    expect(reads2 === reads, `${reads2 - reads} whole reads for one value typed`);
+    expect(after === text.replace('Reibung=0.000', 'Reibung=2.250'), 'the stored text after typing is not the file\'s with the value');
   });
 }
 
