@@ -279,27 +279,52 @@
     if (file) upload(file).catch((err) => say(`${file.name}: ${err.message}`));
   });
 
-  // ---- The panel as a window: closed by its ×, back by a double click on the cloud,
-  // moved by its title.
-  $('close').addEventListener('click', () => { $('parameter').hidden = true; });
-  canvas.addEventListener('dblclick', () => { $('parameter').hidden = false; });
-  {
-    const panel = $('parameter');
-    const title = panel.querySelector('header');
-    title.addEventListener('pointerdown', (e) => {
-      if (e.target !== title && e.target.tagName !== 'SPAN') return;
-      const r = panel.getBoundingClientRect();
-      const dx = e.clientX - r.left, dy = e.clientY - r.top;
-      const move = (m) => {
-        panel.style.left = `${Math.max(0, m.clientX - dx)}px`;
-        panel.style.top = `${Math.max(0, m.clientY - dy)}px`;
-        panel.style.right = 'auto';
-      };
-      const up = () => { removeEventListener('pointermove', move); removeEventListener('pointerup', up); };
-      addEventListener('pointermove', move);
-      addEventListener('pointerup', up);
-    });
+  // ---- The panel as a window: closed by its ×, back by a double click on the cloud or
+  // by F2 (a key that types no character: one that does ends the cloud), moved by its
+  // title with a finger, a pen or the mouse, and always kept inside the window.
+  const panel = $('parameter');
+  const title = panel.querySelector('header');
+  function keepInside() {
+    if (panel.hidden) return;
+    const r = panel.getBoundingClientRect();
+    place(r.left, r.top);
   }
+  function place(left, top) {
+    const r = panel.getBoundingClientRect();
+    const x = Math.max(0, Math.min(left, innerWidth - r.width));
+    const y = Math.max(0, Math.min(top, innerHeight - r.height));
+    panel.style.left = `${Math.round(x)}px`;
+    panel.style.top = `${Math.round(y)}px`;
+    panel.style.right = 'auto';
+  }
+  function showPanel(focus) {
+    panel.hidden = false;
+    keepInside();
+    if (focus) edits.KFaktor.focus();
+  }
+  $('close').addEventListener('click', () => {
+    panel.hidden = true;
+    canvas.focus();
+  });
+  canvas.addEventListener('dblclick', () => showPanel(false));
+  addEventListener('resize', keepInside);
+  title.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || e.target.closest('button')) return;
+    e.preventDefault();
+    const r = panel.getBoundingClientRect();
+    const dx = e.clientX - r.left, dy = e.clientY - r.top;
+    const id = e.pointerId;
+    title.setPointerCapture(id);
+    const move = (m) => { if (m.pointerId === id) place(m.clientX - dx, m.clientY - dy); };
+    const done = (m) => {
+      if (m.pointerId !== id) return;
+      title.removeEventListener('pointermove', move);
+      for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) title.removeEventListener(type, done);
+      if (title.hasPointerCapture(id)) title.releasePointerCapture(id);
+    };
+    title.addEventListener('pointermove', move);
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) title.addEventListener(type, done);
+  });
 
   // ---- The end: "Ende" asks first; a character typed on the cloud ends at once, as in
   // the desktop's main window.
@@ -316,7 +341,12 @@
   $('Button1').addEventListener('click', () => $('confirm').showModal());
   $('confirm').addEventListener('close', () => { if ($('confirm').returnValue === 'ok') end(); });
   canvas.addEventListener('keydown', (e) => {
-    if (e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) end();
+    if (e.key === 'F2') {
+      e.preventDefault();
+      showPanel(true);
+    } else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      end();
+    }
   });
 
   // ---- The frames ----------------------------------------------------------------------

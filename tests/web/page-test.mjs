@@ -296,6 +296,7 @@ async function tests() {
 
   await page.close();
   await storageTests();
+  await panelTests();
   for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -472,6 +473,94 @@ async function storageTests() {
     console.log(`     (a change stored in ${ms.toFixed(1)} ms with 100 000 sections stored)`);
     expect(reads2 === reads, `${reads2 - reads} whole reads for one value typed`);
     expect(after === text.replace('Reibung=0.000', 'Reibung=2.250'), 'the stored text after typing is not the file\'s with the value');
+  });
+}
+
+// ---- The panel cannot be lost ---------------------------------------------------------
+
+const panelBox = (page) => page.$eval('#parameter', (e) => {
+  const r = e.getBoundingClientRect();
+  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, hidden: e.hidden, w: innerWidth, h: innerHeight };
+});
+const inside = (b) => !b.hidden && b.left >= 0 && b.top >= 0 && b.right <= b.w && b.bottom <= b.h;
+async function swipe(page, from, to) {
+  await page.touchscreen.touchStart(from[0], from[1]);
+  for (let k = 1; k <= 5; ++k)
+    await page.touchscreen.touchMove(from[0] + ((to[0] - from[0]) * k) / 5, from[1] + ((to[1] - from[1]) * k) / 5);
+  await page.touchscreen.touchEnd();
+}
+
+async function panelTests() {
+  await check('a touch drag on the title moves the panel, a later swipe on the cloud does not', async () => {
+    const page = await openOn(null);
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
+    const b0 = await panelBox(page);
+    const grip = [b0.left + 60, b0.top + 12];
+    await swipe(page, grip, [grip[0] - 300, grip[1] + 200]);
+    const b1 = await panelBox(page);
+    await swipe(page, [200, 600], [700, 100]);
+    const b2 = await panelBox(page);
+    await page.close();
+    expect(Math.abs(b1.left - (b0.left - 300)) <= 1 && Math.abs(b1.top - (b0.top + 200)) <= 1,
+           `dragged from ${b0.left},${b0.top} to ${b1.left},${b1.top}`);
+    expect(b2.left === b1.left && b2.top === b1.top, `the swipe moved it to ${b2.left},${b2.top}`);
+  });
+
+  await check('the panel stays inside the window: dragged past its edge, and after a resize to 600 x 400', async () => {
+    const page = await openOn(null);
+    const b0 = await panelBox(page);
+    await page.mouse.move(b0.left + 60, b0.top + 12);
+    await page.mouse.down();
+    await page.mouse.move(2000, 1500, { steps: 5 });
+    await page.mouse.up();
+    const b1 = await panelBox(page);
+    await page.mouse.move(b1.left + 60, b1.top + 12);
+    await page.mouse.down();
+    await page.mouse.move(-500, -500, { steps: 5 });
+    await page.mouse.up();
+    const b2 = await panelBox(page);
+    await page.mouse.move(b2.left + 60, b2.top + 12);
+    await page.mouse.down();
+    await page.mouse.move(900, 700, { steps: 5 });
+    await page.mouse.up();
+    await page.setViewport({ width: 600, height: 400, deviceScaleFactor: 1 });
+    await page.waitForFunction(() => innerWidth === 600);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+    const b3 = await panelBox(page);
+    await page.close();
+    expect(inside(b1) && b1.right === b1.w && b1.bottom === b1.h, `past the bottom right: ${JSON.stringify(b1)}`);
+    expect(inside(b2) && b2.left === 0 && b2.top === 0, `past the top left: ${JSON.stringify(b2)}`);
+    expect(inside(b3), `after the resize: ${JSON.stringify(b3)}`);
+  });
+
+  await check('after × the keyboard brings the panel back (F2, no character), as the canvas describes', async () => {
+    const page = await openOn(null);
+    await page.click('#close');
+    const hidden = await page.$eval('#parameter', (e) => e.hidden);
+    const focused = await page.evaluate(() => document.activeElement.id);
+    await page.keyboard.press('F2');
+    const back = await panelBox(page);
+    const alive = await page.evaluate(() => molekuele.run(1).then(() => true, () => false));
+    const description = await page.$eval('#frame', (c) =>
+      c.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+    const cdp = await page.createCDPSession();
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const node = nodes.find((n) => n.name?.value === 'Die Wolke der Teilchen');
+    await page.close();
+    expect(hidden && focused === 'frame', `after ×: hidden ${hidden}, focus on '${focused}'`);
+    expect(inside(back), `after F2: ${JSON.stringify(back)}`);
+    expect(alive, 'F2 ended the cloud');
+    expect(description.includes('F2') && description.includes('Doppelklick'), `description '${description}'`);
+    expect(node?.description?.value === description, `the accessibility tree gives '${node?.description?.value}'`);
+  });
+
+  await check('the canvas shows a focus ring when reached by the keyboard', async () => {
+    const page = await openOn(null);
+    await page.keyboard.press('Tab');
+    const ring = await page.$eval('#frame', (c) => ({
+      focused: document.activeElement === c, style: getComputedStyle(c).outlineStyle, width: getComputedStyle(c).outlineWidth }));
+    await page.close();
+    expect(ring.focused && ring.style === 'solid' && ring.width === '3px', JSON.stringify(ring));
   });
 }
 
