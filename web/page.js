@@ -334,6 +334,7 @@
     store();
     if (worker) worker.terminate();
     worker = null;
+    showWorking(false);
     // What a script still waits for will not come.
     for (const r of replies.splice(0)) r.reject(new Error('die Wolke ist beendet'));
     say('Beendet. Neu laden startet eine neue Wolke mit diesen Werten.');
@@ -359,7 +360,9 @@
   let timer = null;
   let ticksInSecond = 0;
   let rateClock = performance.now();
-  let frameRate = 0;
+  let frameRate = '0';  // as the frame shows it
+  // A rate below one frame a second keeps its first digit: "0.3", not "0".
+  const rateText = (rate) => (rate >= 0.95 ? String(Math.round(rate)) : String(Number(rate.toPrecision(1))));
   let shown = 0;
   const replies = [];   // what waits for the worker's next answers, in order
 
@@ -376,6 +379,7 @@
   }
 
   function show(frame) {
+    showWorking(false);
     lastFrame = new ImageData(new Uint8ClampedArray(frame.pixels), frame.width, frame.height);
     context.putImageData(lastFrame, 0, 0);
     ++shown;
@@ -385,7 +389,7 @@
     ++ticksInSecond;
     const now = performance.now();
     if (now - rateClock >= 1000) {
-      frameRate = Math.round((ticksInSecond * 1000) / (now - rateClock));
+      frameRate = rateText((ticksInSecond * 1000) / (now - rateClock));
       ticksInSecond = 0;
       rateClock = now;
     }
@@ -396,12 +400,22 @@
     timer = setTimeout(tick, Math.max(0, lastStart + Interval - performance.now()));
   }
 
+  // A sign of work while the cloud's first frame is out, and while a tick runs long.
+  const working = $('working');
+  let workingTimer = null;
+  function showWorking(on) {
+    clearTimeout(workingTimer);
+    workingTimer = null;
+    working.hidden = !on;
+  }
+
   function tick() {
     timer = null;
     if (ended || held || busy) return;
     lastStart = performance.now();
     countTick();
     busy = true;
+    if (working.hidden) workingTimer = setTimeout(() => showWorking(true), 1000);
     worker.postMessage({ type: 'tick', values: tickValues(), surface: surfaceSize(), frameRate });
   }
 
@@ -409,6 +423,7 @@
     const m = e.data;
     if (m.type === 'error' && !m.scripted) {
       say(`Fehler in der Wolke: ${m.message}`);
+      showWorking(false);
       busy = false;
       return;
     }
@@ -496,7 +511,8 @@
   const api = {
     ready: null,
     get frames() { return shown; },
-    get frameRate() { return frameRate; },
+    get frameRate() { return Number(frameRate); },
+    rateText,
     async start(args) {
       await api.ready;
       const o = parseOptions(args);
@@ -543,6 +559,7 @@
     restore();
     fitCanvas();
     addEventListener('resize', fitCanvas);
+    showWorking(true);
     startWorker({ client: surfaceSize(), windowHeight: innerHeight, points: tickValues().Points });
     replies.push({ resolve: () => { schedule(); }, reject: () => {} });
   })();

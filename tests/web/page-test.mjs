@@ -22,8 +22,12 @@ const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 // ---- A static server for the page's folder, as any web server would serve it ---------
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
                 '.wasm': 'application/wasm' };
-const server = http.createServer((req, res) => {
+// While `held` is a promise, the worker's script waits for it: the page's first frame is
+// out as long as a test likes.
+let held = null;
+const server = http.createServer(async (req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  if (name === '/worker.js' && held) await held;
   const file = path.join(pageDir, name === '/' ? 'index.html' : name);
   if (!file.startsWith(pageDir + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
     res.writeHead(404).end();
@@ -297,6 +301,7 @@ async function tests() {
   await page.close();
   await storageTests();
   await panelTests();
+  await workTests();
   for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -561,6 +566,37 @@ async function panelTests() {
       focused: document.activeElement === c, style: getComputedStyle(c).outlineStyle, width: getComputedStyle(c).outlineWidth }));
     await page.close();
     expect(ring.focused && ring.style === 'solid' && ring.width === '3px', JSON.stringify(ring));
+  });
+}
+
+// ---- Honest while it works ---------------------------------------------------------
+
+async function workTests() {
+  const rates = [[0.29, '0.3'], [0.04, '0.04'], [0.5, '0.5'], [0.96, '1'], [1.4, '1'], [17.2, '17']];
+  await check('a frame rate below one keeps its first digit ("FPS: 0.3")', async () => {
+    const page = await openOn(null);
+    const texts = await page.evaluate((r) => r.map(([v]) => molekuele.rateText(v)), rates);
+    await page.close();
+    expect(sameList(texts, rates.map(([, t]) => t)), `${texts}`);
+  });
+
+  await check('the page shows that it works until the first frame of the cloud, then not', async () => {
+    let release;
+    held = new Promise((r) => { release = r; });
+    try {
+      const page = await openOn(Designed.replace('Points=40', 'Points=200000'));
+      const before = await page.$eval('#working', (e) => ({ shown: !e.hidden && e.offsetWidth > 0, text: e.textContent,
+                                                            frames: molekuele.frames }));
+      release();
+      await page.waitForFunction(() => molekuele.frames > 0, { timeout: 60000, polling: 100 });
+      const after = await page.$eval('#working', (e) => e.hidden);
+      await page.close();
+      expect(before.shown && before.frames === 0 && before.text.includes('berechnet'), JSON.stringify(before));
+      expect(after, 'still shown after the first frame');
+    } finally {
+      held = null;
+      release();
+    }
   });
 }
 
