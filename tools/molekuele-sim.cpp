@@ -10,6 +10,7 @@
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
+#include "tools/OptionNumbers.h"
 
 #if MOLEKUELE_RUNNER_PNG
 #include "frame/Frame.h"
@@ -82,22 +83,20 @@ int WriteFailed(const std::string& message)
 template <typename T>
 T ParseNumber(std::string_view option, std::string_view text, T low, T high)
 {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    const std::optional<T> value = ReadOptionNumber(text, low, high);
+    if (!value)
         Fail(std::string(option) + ": '" + std::string(text) + "' is not a number in " +
              std::to_string(low) + ".." + std::to_string(high));
-    return value;
+    return *value;
 }
 
 // A finite real: the parameter window's edits never hold NaN or an infinity.
 double ParseReal(std::string_view option, std::string_view text)
 {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<double> value = ReadOptionReal(text);
+    if (!value)
         Fail(std::string(option) + ": '" + std::string(text) + "' is not a real number");
-    return value;
+    return *value;
 }
 
 void ParseSize(std::string_view option, std::string_view text, int32_t& w, int32_t& h)

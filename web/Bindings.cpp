@@ -14,6 +14,7 @@
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
+#include "tools/OptionNumbers.h"
 
 #include <emscripten/bind.h>
 #include <hwy/targets.h>
@@ -61,6 +62,20 @@ std::string Dump(int32_t count)
 std::string StepTargetName()
 {
     return StepTargetFor(TStepSettings{}).Name;
+}
+
+// The scripting options' numbers, read by the headless runner's own readers: the value,
+// or NaN for a text the runner refuses.
+double OptionWhole(const std::string& Text, int32_t Low, int32_t High)
+{
+    const std::optional<int32_t> value = ReadOptionNumber<int32_t>(Text, Low, High);
+    return value ? *value : std::nan("");
+}
+
+double OptionReal(const std::string& Text)
+{
+    const std::optional<double> value = ReadOptionReal(Text);
+    return value ? *value : std::nan("");
 }
 
 // ---- The frame ---------------------------------------------------------------------
@@ -403,6 +418,8 @@ EMSCRIPTEN_BINDINGS(molekuele)
     function("Tick", &Tick);
     function("Dump", &Dump);
     function("StepTargetName", &StepTargetName);
+    function("OptionWhole", &OptionWhole);
+    function("OptionReal", &OptionReal);
     function("TextBuffer", &TextBuffer);
     function("DrawFrame", &DrawFrame);
     function("EditValue", &EditValue);

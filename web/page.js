@@ -473,20 +473,21 @@
     '--grid': (o) => { o.grid = true; },
     '--dump-all': (o) => { o.dumpAll = true; },
   };
+  // The numbers as the runner reads them (its own readers, in the module).
   function whole(text, low, high) {
-    const n = Number(text);
-    if (!/^[0-9]+$/.test(text) || n < low || n > high) throw new Error(`'${text}' is not a number in ${low}..${high}`);
+    const n = core.OptionWhole(toBytes(text), low, high);
+    if (Number.isNaN(n)) throw new Error(`'${text}' is not a number in ${low}..${high}`);
     return n;
   }
   function real(text) {
-    const n = Number(text);
-    if (text.trim() === '' || !Number.isFinite(n)) throw new Error(`'${text}' is not a real number`);
+    const n = core.OptionReal(toBytes(text));
+    if (Number.isNaN(n)) throw new Error(`'${text}' is not a real number`);
     return n;
   }
   function size(text) {
-    const m = /^([0-9]+)x([0-9]+)$/.exec(text);
-    if (!m) throw new Error(`'${text}' is not a size WxH`);
-    return [whole(m[1], 1, 100000), whole(m[2], 1, 100000)];
+    const x = text.indexOf('x');
+    if (x < 0) throw new Error(`'${text}' is not a size WxH`);
+    return [whole(text.slice(0, x), 1, 100000), whole(text.slice(x + 1), 1, 100000)];
   }
   function parseOptions(args) {
     const list = typeof args === 'string' ? args.split(/\s+/).filter(Boolean) : [...(args ?? [])];

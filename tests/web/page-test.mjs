@@ -12,6 +12,7 @@ import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
 const [pageArg, runner, mode] = process.argv.slice(2);
+const runnerPath = runner;
 if (!pageArg || !runner) {
   console.error('usage: node page-test.mjs PAGE_DIR RUNNER [--speed]');
   process.exit(2);
@@ -302,6 +303,7 @@ async function tests() {
   await storageTests();
   await panelTests();
   await workTests();
+  await optionTests();
   for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -598,6 +600,26 @@ async function workTests() {
       release();
     }
   });
+}
+
+// ---- The scripting options: the runner's own reader ----------------------------------
+
+async function optionTests() {
+  const options = [
+    ['--kfaktor', '0x10'], ['--points', '0b11'], ['--points', ' 5'], ['--kfaktor', '+5'], ['--reibung', '1e-400'],
+    ['--kfaktor', 'inf'], ['--kfaktor', '1e309'], ['--rfaktor', ''], ['--points', '5 '], ['--client', '0x10'],
+    ['--surface', '10x+5'], ['--window-height', '1e3'],
+    ['--kfaktor', '1e2'], ['--reibung', '-0.5'], ['--points', '5'], ['--client', '640x480'], ['--kfaktor', '.5'],
+  ];
+  const page = await openOn(null);
+  for (const [option, text] of options)
+    await check(`${option} '${text}': the page takes or refuses it as the runner does`, async () => {
+      const runner = spawnSync(runnerPath, [option, text, '--ticks', '0'], { encoding: 'latin1' });
+      const taken = await page.evaluate((o, t) => molekuele.start([o, t]).then(() => true, (e) => e.message), option, text);
+      expect(runner.status === 0 || runner.status === 2, `runner status ${runner.status}: ${runner.stderr}`);
+      expect((runner.status === 0) === (taken === true), `runner status ${runner.status}, page ${taken}`);
+    });
+  await page.close();
 }
 
 async function speed() {
