@@ -565,4 +565,8 @@
     replies.push({ resolve: () => { schedule(); }, reject: () => {} });
   })();
   api.ready.catch((e) => say(`Die Seite kann nicht starten: ${e.message}`));
+
+  // Offline after the first visit, and installable (sw.js).
+  if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch(() => { /* the page runs without it */ });
 })();

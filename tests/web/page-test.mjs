@@ -22,19 +22,31 @@ const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // ---- A static server for the page's folder, as any web server would serve it ---------
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm' };
+                '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+                '.svg': 'image/svg+xml' };
 // While `held` is a promise, the worker's script waits for it: the page's first frame is
 // out as long as a test likes.
 let held = null;
+let offline = false;
+let newBuild = '';  // a line the server puts into index.html, as a new build would change it
 const server = http.createServer(async (req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
   if (name === '/worker.js' && held) await held;
+  // The network gone: no answer at all.
+  if (offline) {
+    req.socket.destroy();
+    return;
+  }
   const file = path.join(pageDir, name === '/' ? 'index.html' : name);
   if (!file.startsWith(pageDir + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
     res.writeHead(404).end();
     return;
   }
   res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+  if (newBuild && file.endsWith('index.html')) {
+    res.end(fs.readFileSync(file, 'utf8').replace('</body>', `${newBuild}\n</body>`));
+    return;
+  }
   fs.createReadStream(file).pipe(res);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -304,6 +316,7 @@ async function tests() {
   await panelTests();
   await workTests();
   await optionTests();
+  await appTests();
   for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -619,6 +632,56 @@ async function optionTests() {
       expect(runner.status === 0 || runner.status === 2, `runner status ${runner.status}: ${runner.stderr}`);
       expect((runner.status === 0) === (taken === true), `runner status ${runner.status}, page ${taken}`);
     });
+  await page.close();
+}
+
+// ---- An app: installable, offline ------------------------------------------------------
+
+async function appTests() {
+  // The browser's own profile: an incognito one is not offered to install.
+  const page = await openPage();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+
+  await check('the manifest parses with its icons, and Chromium lists no installability errors', async () => {
+    const manifest = await cdp.send('Page.getAppManifest');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    expect(manifest.errors.length === 0, JSON.stringify(manifest.errors));
+    const m = JSON.parse(manifest.data);
+    expect(m.name === 'Moleküle von Dr. Kelmor' && m.display === 'standalone', `${m.name}, ${m.display}`);
+    for (const size of [192, 512]) {
+      const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
+      expect(icon, `no ${size} px icon`);
+      const png = PNG.sync.read(fs.readFileSync(path.join(pageDir, icon.src)));
+      expect(png.width === size && png.height === size, `${icon.src} is ${png.width}x${png.height}`);
+    }
+    expect(installabilityErrors.length === 0, JSON.stringify(installabilityErrors));
+    const description = await page.$eval('meta[name=description]', (e) => e.content);
+    expect(description.length > 50, `description '${description}'`);
+  });
+
+  await check('after a first visit the page reloads and runs without the network', async () => {
+    offline = true;
+    try {
+      await page.setOfflineMode(true);
+      await reloadTab(page);
+      const n = await page.evaluate(() => molekuele.frames);
+      await page.waitForFunction((k) => molekuele.frames > k + 2, { timeout: 30000, polling: 100 }, n);
+    } finally {
+      offline = false;
+      await page.setOfflineMode(false);
+    }
+  });
+
+  await check('with the network back, the next visit takes a new build', async () => {
+    newBuild = '<!-- a new build -->';
+    try {
+      await reloadTab(page);
+      expect((await page.content()).includes(newBuild), 'the old index.html');
+    } finally {
+      newBuild = '';
+    }
+  });
   await page.close();
 }
 
