@@ -98,6 +98,30 @@ std::vector<uint32_t> FramePixels;
 std::vector<uint32_t> TextPixels;
 int32_t TextWidth = 0, TextHeight = 0;
 
+// Each visible pixel of the active particles' dots on a W x H surface, in drawing order
+// (higher indices over lower ones), as Pixel(x, y, colour).
+template <typename F>
+void ForEachDotPixel(int32_t W, int32_t H, F Pixel)
+{
+    for (int32_t i = 1; i <= Cloud->ActiveCount; ++i) {
+        const TParticle& p = Cloud->Particles[i];
+        if (!(W > p.X && H > p.Y) || p.Sprite < 0 || p.Sprite >= ParticlePictureCount)
+            continue;
+        const double rx = RoundHalfEven(p.X), ry = RoundHalfEven(p.Y);
+        if (!(rx > -8.0 && ry > -8.0))
+            continue;
+        const auto picture = ParticlePicture(p.Sprite);
+        const int32_t X = static_cast<int32_t>(rx), Y = static_cast<int32_t>(ry);
+        constexpr int32_t S = ParticlePictureSize;
+        for (int32_t y = std::max(0, -Y); y < std::min(S, H - Y); ++y)
+            for (int32_t x = std::max(0, -X); x < std::min(S, W - X); ++x) {
+                const uint32_t c = picture[static_cast<size_t>(y * S + x)];
+                if (c != ParticlePictureClear)
+                    Pixel(X + x, Y + y, Rgba(c));
+            }
+    }
+}
+
 // Room for the frame-rate text's pixels, which the page writes before the next frame.
 uintptr_t TextBuffer(int32_t Width, int32_t Height)
 {
@@ -107,7 +131,10 @@ uintptr_t TextBuffer(int32_t Width, int32_t Height)
     return reinterpret_cast<uintptr_t>(TextPixels.data());
 }
 
-uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter)
+// The frame of a W x H surface. At Scale 1, the frame-rate text is in it; at a higher
+// Scale (device pixels per surface pixel, a whole number) it is left white there, and
+// TextCell gives that corner at the device's resolution.
+uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter, int32_t Scale)
 {
     W = std::max(W, 0);
     H = std::max(H, 0);
@@ -130,28 +157,36 @@ uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter)
         }
     }
     // The text on its white cell, at the top left.
-    for (int32_t y = 0; y < std::min(TextHeight, H); ++y)
-        for (int32_t x = 0; x < std::min(TextWidth, W); ++x)
-            at(x, y) = TextPixels[static_cast<size_t>(y) * TextWidth + x];
+    if (Scale <= 1)
+        for (int32_t y = 0; y < std::min(TextHeight, H); ++y)
+            for (int32_t x = 0; x < std::min(TextWidth, W); ++x)
+                at(x, y) = TextPixels[static_cast<size_t>(y) * TextWidth + x];
+    else
+        for (int32_t y = 0; y < std::min((TextHeight + Scale - 1) / Scale, H); ++y)
+            for (int32_t x = 0; x < std::min((TextWidth + Scale - 1) / Scale, W); ++x)
+                at(x, y) = White;
     // The dots where the tick left the particles, higher indices over lower ones.
-    for (int32_t i = 1; i <= Cloud->ActiveCount; ++i) {
-        const TParticle& p = Cloud->Particles[i];
-        if (!(W > p.X && H > p.Y) || p.Sprite < 0 || p.Sprite >= ParticlePictureCount)
-            continue;
-        const double rx = RoundHalfEven(p.X), ry = RoundHalfEven(p.Y);
-        if (!(rx > -8.0 && ry > -8.0))
-            continue;
-        const auto picture = ParticlePicture(p.Sprite);
-        const int32_t X = static_cast<int32_t>(rx), Y = static_cast<int32_t>(ry);
-        constexpr int32_t S = ParticlePictureSize;
-        for (int32_t y = std::max(0, -Y); y < std::min(S, H - Y); ++y)
-            for (int32_t x = std::max(0, -X); x < std::min(S, W - X); ++x) {
-                const uint32_t c = picture[static_cast<size_t>(y * S + x)];
-                if (c != ParticlePictureClear)
-                    at(X + x, Y + y) = Rgba(c);
-            }
-    }
+    ForEachDotPixel(W, H, [&](int32_t x, int32_t y, uint32_t c) { at(x, y) = c; });
     return reinterpret_cast<uintptr_t>(px);
+}
+
+// The frame-rate text's corner at Scale device pixels per surface pixel: the text as the
+// page rendered it at that resolution, and the dots over it, each of their pixels a
+// Scale x Scale square, as the rest of the frame shows them.
+std::vector<uint32_t> CellPixels;
+uintptr_t TextCell(int32_t W, int32_t H, int32_t Scale)
+{
+    CellPixels = TextPixels;
+    const int32_t cw = TextWidth, ch = TextHeight;
+    ForEachDotPixel(std::max(W, 0), std::max(H, 0), [&](int32_t x, int32_t y, uint32_t c) {
+        for (int32_t dy = 0; dy < Scale; ++dy)
+            for (int32_t dx = 0; dx < Scale; ++dx) {
+                const int32_t X = x * Scale + dx, Y = y * Scale + dy;
+                if (X < cw && Y < ch)
+                    CellPixels[static_cast<size_t>(Y) * cw + X] = c;
+            }
+    });
+    return reinterpret_cast<uintptr_t>(CellPixels.data());
 }
 
 // ---- The parameter edits -----------------------------------------------------------
@@ -422,6 +457,7 @@ EMSCRIPTEN_BINDINGS(molekuele)
     function("OptionReal", &OptionReal);
     function("TextBuffer", &TextBuffer);
     function("DrawFrame", &DrawFrame);
+    function("TextCell", &TextCell);
     function("EditValue", &EditValue);
     function("EditChanged", &EditChanged);
     function("EditLeft", &EditLeft);

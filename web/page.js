@@ -366,22 +366,50 @@
   let shown = 0;
   const replies = [];   // what waits for the worker's next answers, in order
 
-  const surfaceSize = () => [canvas.width, canvas.height];
-  // The canvas takes the window's size; the last frame stays on it until the next one.
+  // The canvas takes the window's size: the simulation's surface in the page's pixels,
+  // its backing store in device pixels, a whole number of them to a surface pixel so
+  // that the dots stay squares of whole pixels (the frame's text and its dots are drawn
+  // at that resolution, the rest scaled up without smoothing). The last frame stays on it
+  // until the next one.
+  let surface = [0, 0];
+  let scale = 1;
+  const surfaceSize = () => [...surface];
   let lastFrame = null;
+  const small = document.createElement('canvas');
   function fitCanvas() {
-    if (canvas.width === innerWidth && canvas.height === innerHeight) return;
-    canvas.width = innerWidth;
-    canvas.height = innerHeight;
+    const s = Math.max(1, Math.round(devicePixelRatio || 1));
+    if (surface[0] === innerWidth && surface[1] === innerHeight && s === scale) return;
+    surface = [innerWidth, innerHeight];
+    scale = s;
+    canvas.width = innerWidth * s;
+    canvas.height = innerHeight * s;
     canvas.style.width = `${innerWidth}px`;
     canvas.style.height = `${innerHeight}px`;
-    if (lastFrame) context.putImageData(lastFrame, 0, 0);
+    if (lastFrame) draw(lastFrame);
+  }
+
+  function draw(f) {
+    if (f.scale === 1 && scale === 1) {
+      context.putImageData(f.image, 0, 0);
+      return;
+    }
+    small.width = f.image.width;
+    small.height = f.image.height;
+    small.getContext('2d').putImageData(f.image, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    context.drawImage(small, 0, 0, f.image.width * scale, f.image.height * scale);
+    if (f.cell && f.scale === scale) context.putImageData(f.cell, 0, 0);
   }
 
   function show(frame) {
     showWorking(false);
-    lastFrame = new ImageData(new Uint8ClampedArray(frame.pixels), frame.width, frame.height);
-    context.putImageData(lastFrame, 0, 0);
+    lastFrame = {
+      image: new ImageData(new Uint8ClampedArray(frame.pixels), frame.width, frame.height),
+      scale: frame.scale ?? 1,
+      cell: frame.cell ? new ImageData(new Uint8ClampedArray(frame.cell.pixels), frame.cell.width, frame.cell.height) : null,
+    };
+    draw(lastFrame);
     ++shown;
   }
 
@@ -416,7 +444,7 @@
     countTick();
     busy = true;
     if (working.hidden) workingTimer = setTimeout(() => showWorking(true), 1000);
-    worker.postMessage({ type: 'tick', values: tickValues(), surface: surfaceSize(), frameRate });
+    worker.postMessage({ type: 'tick', values: tickValues(), surface: surfaceSize(), frameRate, scale });
   }
 
   function onWorkerMessage(e) {
@@ -491,7 +519,7 @@
   }
   function parseOptions(args) {
     const list = typeof args === 'string' ? args.split(/\s+/).filter(Boolean) : [...(args ?? [])];
-    const o = { client: [canvas.width, canvas.height], windowHeight: null, surface: null, values: {}, grid: false, dumpAll: false };
+    const o = { client: surfaceSize(), windowHeight: null, surface: null, values: {}, grid: false, dumpAll: false };
     for (let k = 0; k < list.length; ++k) {
       const apply = Options[list[k]];
       if (!apply) throw new Error(`${list[k]}: unknown option (${Object.keys(Options).join(', ')})`);
@@ -531,7 +559,7 @@
       await api.ready;
       if (!scripted) await api.start([]);
       const values = { ...tickValues(), ...scripted.values };
-      const m = await ask({ type: 'ticks', ticks, values, surface: scripted.surface, frameRate,
+      const m = await ask({ type: 'ticks', ticks, values, surface: scripted.surface, frameRate, scale,
                             dumpAll: scripted.dumpAll, scripted: true });
       api.msPerTick = m.msPerTick;
       return m.dump;

@@ -317,6 +317,7 @@ async function tests() {
   await workTests();
   await optionTests();
   await appTests();
+  await densityTests();
   for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -683,6 +684,57 @@ async function appTests() {
     }
   });
   await page.close();
+}
+
+// ---- Crisp at any density ---------------------------------------------------------------
+
+async function densityTests() {
+  await check('at 3x the canvas has 3x the pixels, its dots are 3 x 3 squares and it is the runner\'s picture', async () => {
+    const page = await openOn(null);
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.waitForFunction(() => document.getElementById('frame').width === 3 * innerWidth);
+    const [w, h] = await page.evaluate(() => [innerWidth, innerHeight]);
+    await page.evaluate(() => molekuele.start(['--points', '3000', '--grid']));
+    await page.evaluate(() => molekuele.run(30));
+    const file = path.join(profile, 'runner-3x.png');
+    execFileSync(runner, ['--client', `${w}x${h}`, '--points', '3000', '--ticks', '30', '--grid', '--png', file]);
+    const want = PNG.sync.read(fs.readFileSync(file));
+    // In the page: every 3 x 3 square one colour and the runner's pixel, outside the
+    // frame-rate text's corner; in that corner the text at 3x, not a scaled-up one.
+    const result = await page.evaluate((wantBase64, ww, wh) => {
+      const want = Uint8Array.from(atob(wantBase64), (c) => c.charCodeAt(0));
+      const c = document.getElementById('frame');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const word = (a, k) => (a[k] << 24 | a[k + 1] << 16 | a[k + 2] << 8 | a[k + 3]) >>> 0;
+      let differ = 0, uneven = 0, first = '', dots = 0;
+      for (let y = 0; y < wh; ++y)
+        for (let x = 0; x < ww; ++x) {
+          if (x < 100 && y < 24) continue;
+          const r = word(want, (y * ww + x) * 4);
+          if (r !== 0xffffffff) ++dots;
+          const p = word(d, (y * 3 * c.width + x * 3) * 4);
+          if (p !== r && differ++ === 0) first = `(${x}, ${y}): ${p.toString(16)} against ${r.toString(16)}`;
+          for (let k = 0; k < 9; ++k)
+            if (word(d, ((y * 3 + Math.floor(k / 3)) * c.width + x * 3 + (k % 3)) * 4) !== p) { ++uneven; break; }
+        }
+      // The text: some of its pixels differ within their 3 x 3 square.
+      let fine = 0;
+      for (let y = 0; y < 24; ++y)
+        for (let x = 0; x < 60; ++x) {
+          const p = word(d, (y * 3 * c.width + x * 3) * 4);
+          for (let k = 1; k < 9; ++k)
+            if (word(d, ((y * 3 + Math.floor(k / 3)) * c.width + x * 3 + (k % 3)) * 4) !== p) { ++fine; break; }
+        }
+      return { width: c.width, height: c.height, differ, uneven, first, dots, fine };
+    }, Buffer.from(want.data).toString('base64'), want.width, want.height);
+    await page.close();
+    expect(result.width === 3 * w && result.height === 3 * h, `backing store ${result.width}x${result.height} for ${w}x${h}`);
+    expect(want.width === w && want.height === h, `runner ${want.width}x${want.height}`);
+    expect(result.differ === 0, `${result.differ} pixels differ from the runner's, the first at ${result.first}`);
+    expect(result.uneven === 0, `${result.uneven} squares are not of one colour`);
+    expect(result.dots > 3000, `only ${result.dots} pixels are not white`);
+    expect(result.fine > 20, `the text looks scaled up (${result.fine} squares of more than one colour)`);
+  });
 }
 
 async function speed() {
