@@ -17,6 +17,7 @@
 #include "tools/OptionNumbers.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/em_asm.h>
 #include <hwy/targets.h>
 
 #include <algorithm>
@@ -37,6 +38,16 @@ namespace {
 // The page's one cloud; the worker that holds this module runs it.
 std::unique_ptr<TSimulation> Cloud = std::make_unique<TSimulation>();
 
+// The most threads a step takes here: one more than the module's pool, or one.
+int32_t MaxThreads()
+{
+#if MOLEKUELE_WEB_THREADS
+    return std::max(1, EM_ASM_INT({ return PThread.unusedWorkers.length + PThread.runningWorkers.length; }) + 1);
+#else
+    return 1;
+#endif
+}
+
 // The window's seeding and the frame's tick, as the headless runner does them.
 void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight, int32_t Points)
 {
@@ -47,10 +58,13 @@ void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight,
     Cloud->ActiveCount = Points;
 }
 
-// One thread: a page's worker has no threads of its own.
-void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width, int32_t Height)
+// The fast step on up to Threads threads where the module has them (a page isolated
+// across origins), else on one.
+void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width, int32_t Height,
+          int32_t Threads)
 {
-    FastSimulationStep(*Cloud, rfaktor, KFaktor, Reibung, Points, Width, Height, 1, TStepSettings{});
+    FastSimulationStep(*Cloud, rfaktor, KFaktor, Reibung, Points, Width, Height, std::clamp(Threads, 1, MaxThreads()),
+                       TStepSettings{});
 }
 
 // The headless runner's --dump text of particles 1..count.
@@ -451,6 +465,7 @@ EMSCRIPTEN_BINDINGS(molekuele)
     constant("MaxParticles", MaxParticles);
     function("StartCloud", &StartCloud);
     function("Tick", &Tick);
+    function("MaxThreads", &MaxThreads);
     function("Dump", &Dump);
     function("StepTargetName", &StepTargetName);
     function("OptionWhole", &OptionWhole);

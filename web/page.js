@@ -444,7 +444,8 @@
     countTick();
     busy = true;
     if (working.hidden) workingTimer = setTimeout(() => showWorking(true), 1000);
-    worker.postMessage({ type: 'tick', values: tickValues(), surface: surfaceSize(), frameRate, scale });
+    worker.postMessage({ type: 'tick', values: tickValues(), surface: surfaceSize(), frameRate, scale,
+                         threads: navigator.hardwareConcurrency || 1 });
   }
 
   function onWorkerMessage(e) {
@@ -500,6 +501,7 @@
     '--points': (o, v) => { o.values.Points = whole(v, 1, 200000); },
     '--grid': (o) => { o.grid = true; },
     '--dump-all': (o) => { o.dumpAll = true; },
+    '--threads': (o, v) => { o.threads = whole(v, 1, 30); },
   };
   // The numbers as the runner reads them (its own readers, in the module).
   function whole(text, low, high) {
@@ -519,7 +521,8 @@
   }
   function parseOptions(args) {
     const list = typeof args === 'string' ? args.split(/\s+/).filter(Boolean) : [...(args ?? [])];
-    const o = { client: surfaceSize(), windowHeight: null, surface: null, values: {}, grid: false, dumpAll: false };
+    const o = { client: surfaceSize(), windowHeight: null, surface: null, values: {}, grid: false, dumpAll: false,
+                threads: navigator.hardwareConcurrency || 1 };
     for (let k = 0; k < list.length; ++k) {
       const apply = Options[list[k]];
       if (!apply) throw new Error(`${list[k]}: unknown option (${Object.keys(Options).join(', ')})`);
@@ -551,7 +554,8 @@
       if (o.grid) $('Gitter').checked = true;
       scripted = o;
       const points = o.values.Points ?? tickValues().Points;
-      await ask({ type: 'start', client: o.client, windowHeight: o.windowHeight, points, scripted: true });
+      const m = await ask({ type: 'start', client: o.client, windowHeight: o.windowHeight, points, scripted: true });
+      api.maxThreads = m.maxThreads;
       busy = false;
     },
     // n ticks of the started cloud; answers the dump after the last and shows its frame.
@@ -560,6 +564,7 @@
       if (!scripted) await api.start([]);
       const values = { ...tickValues(), ...scripted.values };
       const m = await ask({ type: 'ticks', ticks, values, surface: scripted.surface, frameRate, scale,
+                            threads: scripted.threads,
                             dumpAll: scripted.dumpAll, scripted: true });
       api.msPerTick = m.msPerTick;
       return m.dump;
@@ -578,6 +583,7 @@
     get wholeReads() { return wholeReads; },
     msPerTick: null,
     target: null,
+    maxThreads: null,  // the most threads a tick takes here (1 without cross-origin isolation)
   };
   window.molekuele = api;
 
@@ -590,7 +596,7 @@
     addEventListener('resize', fitCanvas);
     showWorking(true);
     startWorker({ client: surfaceSize(), windowHeight: innerHeight, points: tickValues().Points });
-    replies.push({ resolve: () => { schedule(); }, reject: () => {} });
+    replies.push({ resolve: (m) => { api.maxThreads = m.maxThreads; schedule(); }, reject: () => {} });
   })();
   api.ready.catch((e) => say(`Die Seite kann nicht starten: ${e.message}`));
 

@@ -5,7 +5,8 @@
 'use strict';
 
 const Cache = 'molekuele';
-const Files = ['./', 'index.html', 'page.js', 'worker.js', 'molekuele.js', 'molekuele.wasm', 'molekuele.css',
+const Files = ['./', 'index.html', 'page.js', 'worker.js', 'molekuele.js', 'molekuele.wasm', 'molekuele-mt.js',
+               'molekuele-mt.wasm', 'molekuele-mt.worker.js', 'molekuele.css',
                'manifest.webmanifest', 'icons/192/molekuele.png', 'icons/512/molekuele.png', 'icons/molekuele.svg'];
 
 self.addEventListener('install', (e) => {

@@ -1,6 +1,8 @@
 // The cloud: seeded, moved and drawn here, away from the page's thread, so that the page
 // answers keys and clicks while a tick runs. Messages from page.js:
-//   start {client: [w, h], windowHeight, points}  seeds a new cloud
+//   start {client: [w, h], windowHeight, points}  seeds a new cloud, answered with the
+//                                                 most threads a tick can take here
+//   (tick and ticks take `threads`: a tick runs on up to that many)
 //   tick {values, surface: [w, h], frameRate, scale}
 //                                                 one tick, answered with its frame
 //   ticks {ticks, values, surface, frameRate, dumpAll}
@@ -11,9 +13,15 @@
 // carries the flag back.
 'use strict';
 
-importScripts('molekuele.js');
+// On a page isolated across origins the module with threads, else the one without.
+const threaded = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
+const script = threaded ? 'molekuele-mt.js' : 'molekuele.js';
+importScripts(script);
 
-const ready = createMolekuele();
+const ready = createMolekuele(threaded ? { mainScriptUrlOrBlob: script } : {});
+// The module's memory as bytes; with threads it may have grown on another thread.
+const heap = () => (core.wasmMemory && core.HEAPU8.buffer !== core.wasmMemory.buffer
+  ? new Uint8Array(core.wasmMemory.buffer) : core.HEAPU8);
 let core = null;
 let points = 40;  // the count of the last tick: the dump's length
 
@@ -46,7 +54,7 @@ function setFrameText(rate, scale) {
   g.fillText(text, 0, ascent);
   const pixels = g.getImageData(0, 0, width, height).data;
   const at = core.TextBuffer(width, height);
-  core.HEAPU8.set(pixels, at);
+  heap().set(pixels, at);
 }
 
 // The frame of the surface; at a scale above 1 with its text corner at the device's
@@ -55,20 +63,20 @@ function frame(surface, gitter, frameRate, scale = 1) {
   const [w, h] = surface;
   setFrameText(frameRate, scale);
   const at = core.DrawFrame(w, h, gitter, scale);
-  const pixels = core.HEAPU8.slice(at, at + w * h * 4).buffer;
+  const pixels = heap().slice(at, at + w * h * 4).buffer;
   const f = { width: w, height: h, pixels, scale, cell: null };
   if (scale > 1) {
     const c = core.TextCell(w, h, scale);
     const [cw, ch] = [textCanvas.width, textCanvas.height];
-    f.cell = { width: cw, height: ch, pixels: core.HEAPU8.slice(c, c + cw * ch * 4).buffer };
+    f.cell = { width: cw, height: ch, pixels: heap().slice(c, c + cw * ch * 4).buffer };
   }
   return f;
 }
 const moved = (f) => (f.cell ? [f.pixels, f.cell.pixels] : [f.pixels]);
 
-function step(v, surface) {
+function step(v, surface, threads) {
   points = Math.min(v.Points, core.MaxParticles);
-  core.Tick(v.rfaktor, v.KFaktor, v.Reibung, v.Points, surface[0], surface[1]);
+  core.Tick(v.rfaktor, v.KFaktor, v.Reibung, v.Points, surface[0], surface[1], threads ?? 1);
 }
 
 const dumpOf = (all) => core.Dump(all ? core.MaxParticles : points);
@@ -81,18 +89,18 @@ onmessage = async (e) => {
       case 'start':
         points = m.points;
         core.StartCloud(m.client[0], m.client[1], m.windowHeight, m.points);
-        postMessage({ type: 'started', scripted: m.scripted });
+        postMessage({ type: 'started', scripted: m.scripted, maxThreads: core.MaxThreads() });
         break;
       case 'tick': {
         const t0 = performance.now();
-        step(m.values, m.surface);
+        step(m.values, m.surface, m.threads);
         const f = frame(m.surface, m.values.Gitter, m.frameRate, m.scale);
         postMessage({ type: 'frame', ...f, ms: performance.now() - t0 }, moved(f));
         break;
       }
       case 'ticks': {
         const t0 = performance.now();
-        for (let t = 0; t < m.ticks; ++t) step(m.values, m.surface);
+        for (let t = 0; t < m.ticks; ++t) step(m.values, m.surface, m.threads);
         const msPerTick = m.ticks > 0 ? (performance.now() - t0) / m.ticks : 0;
         const f = frame(m.surface, m.values.Gitter, m.frameRate, m.scale);
         postMessage({ type: 'ticks', scripted: true, dump: dumpOf(m.dumpAll), msPerTick, frame: f }, moved(f));

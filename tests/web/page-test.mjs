@@ -3,9 +3,10 @@
 // values across reloads.
 //   node page-test.mjs PAGE_DIR RUNNER            the tests; status 1 when one fails
 //   node page-test.mjs PAGE_DIR RUNNER --speed    ms per tick and frame rates, no tests
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
@@ -318,6 +319,7 @@ async function tests() {
   await optionTests();
   await appTests();
   await densityTests();
+  await threadTests();
   for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
@@ -737,6 +739,65 @@ async function densityTests() {
   });
 }
 
+// ---- Threads: the page served by scripts/web.sh serve ------------------------------------
+
+const freePort = () => new Promise((resolve) => {
+  const s = net.createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
+});
+// scripts/web.sh serve on a free port, until stop().
+async function serveScript() {
+  const port = await freePort();
+  const root = path.resolve(pageDir, '../..');
+  const child = spawn('bash', ['scripts/web.sh', 'serve', String(port)], { cwd: root, stdio: ['ignore', 'ignore', 'pipe'] });
+  let errors = '';
+  child.stderr.on('data', (d) => { errors += d; });
+  const served = `http://127.0.0.1:${port}/`;
+  for (let k = 0; ; ++k) {
+    const up = await new Promise((resolve) => http.get(served, (r) => { r.resume(); resolve(r.statusCode === 200); })
+      .on('error', () => resolve(false)));
+    if (up) break;
+    if (k > 600 || child.exitCode !== null) throw new Error(`scripts/web.sh serve did not come up: ${errors}`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  return { url: served, stop: () => child.kill() };
+}
+
+async function threadTests() {
+  let served = null;
+  let page = null;
+  await check('served by scripts/web.sh serve the page is isolated across origins, with threads', async () => {
+    served = await serveScript();
+    const context = await browser.createBrowserContext();
+    contexts.push(context);
+    page = await context.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.goto(served.url, { waitUntil: 'load' });
+    await page.evaluate(() => molekuele.ready);
+    const state = await page.evaluate(async () => {
+      await molekuele.start([]);
+      return { isolated: crossOriginIsolated, threads: molekuele.maxThreads };
+    });
+    expect(state.isolated === true && state.threads >= 4, JSON.stringify(state));
+  });
+  // More threads than this machine's two cores wait for each other long: 200 000 points
+  // on two only.
+  const cases = [
+    [2, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '200000', '--kfaktor', '30'], ticks: 2 }]],
+    [4, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '50000', '--reibung', '3'], ticks: 3 }]],
+  ];
+  for (const [threads, scenarios] of cases)
+    await check(`on ${threads} threads the page's dumps equal the runner's`, async () => {
+      expect(page, 'no page');
+      for (const s of scenarios) {
+        const mine = await browserDump(page, [...s.options, '--threads', String(threads)], s.ticks);
+        const theirs = runnerText([...s.options, '--ticks', String(s.ticks)]);
+        expect(mine.length > 0 && mine === theirs, `${s.options.join(' ')}: first difference: ${firstDifference(mine, theirs)}`);
+      }
+    });
+  if (page) await page.close();
+  served?.stop();
+}
+
 async function speed() {
   const page = await openPage();
   const target = await page.evaluate(() => molekuele.target);
@@ -758,6 +819,32 @@ async function speed() {
                 `runner SCALAR 1 thread ${native.toFixed(2)} ms; page shows ${rate} frames per second`);
   }
   await page.close();
+
+  // Threads: the page as scripts/web.sh serve gives it, on one and on two threads, and
+  // the runner's scalar code on two, in turn.
+  const served = await serveScript();
+  try {
+    const iso = await browser.newPage();
+    await iso.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await iso.goto(served.url, { waitUntil: 'load' });
+    await iso.evaluate(() => molekuele.ready);
+    for (const [points, warm, ticks] of [[20000, 20, 30], [200000, 3, 4]]) {
+      const line = [`points ${points}, isolated page:`];
+      for (const threads of [1, 2]) {
+        await iso.evaluate(async (p, w, t) => { await molekuele.start(['--points', String(p), '--threads', String(t)]);
+                                                await molekuele.run(w); }, points, warm, threads);
+        const ms = await iso.evaluate(async (t) => { await molekuele.run(t); return molekuele.msPerTick; }, ticks);
+        line.push(`${threads} thread(s) ${ms.toFixed(2)} ms`);
+      }
+      const timed = spawnSync(runner, ['--points', String(points), '--ticks', String(warm + ticks), '--time',
+                                       '--threads', '2', '--simd', 'SCALAR'], { encoding: 'latin1' });
+      line.push(`runner SCALAR 2 threads ${Number(/ms_per_tick (\S+)/.exec(timed.stderr)[1]).toFixed(2)} ms`);
+      console.log(line.join('; '));
+    }
+    await iso.close();
+  } finally {
+    served.stop();
+  }
 }
 
 try {
