@@ -1,7 +1,7 @@
 // The browser page in headless Chromium, held to the desktop: its dumps and its frame
 // against the headless runner's, its edits against the desktop edits' rules, its stored
 // values across reloads.
-//   node page-test.mjs PAGE_DIR RUNNER            the tests; status 1 when one fails
+//   node page-test.mjs PAGE_DIR RUNNER            the tests (node:test); status 1 when one fails
 //   node page-test.mjs PAGE_DIR RUNNER --speed    ms per tick and frame rates, no tests
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,6 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import { test } from 'node:test';
 
 const [pageArg, runner, mode] = process.argv.slice(2);
 const runnerPath = runner;
@@ -88,17 +89,11 @@ function firstDifference(a, b) {
   return 'none';
 }
 
-let failed = 0;
-// ONLY=pattern runs only the checks whose names match it.
+// Each check is a test of Node's own runner (node:test), run in turn; the runner reports
+// them and sets the exit status. ONLY=pattern runs only the checks whose names match it.
 async function check(name, body) {
   if (process.env.ONLY && !new RegExp(process.env.ONLY).test(name)) return;
-  try {
-    await body();
-    console.log(`ok   ${name}`);
-  } catch (e) {
-    ++failed;
-    console.log(`FAIL ${name}: ${e.message}`);
-  }
+  await test(name, body);
 }
 function expect(condition, message) {
   if (!condition) throw new Error(message);
@@ -855,7 +850,4 @@ try {
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-if (failed > 0) {
-  console.log(`${failed} failed`);
-  process.exit(1);
-}
+
