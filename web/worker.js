@@ -14,11 +14,23 @@
 'use strict';
 
 // On a page isolated across origins the module with threads, else the one without.
-const threaded = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
-const script = threaded ? 'molekuele-mt.js' : 'molekuele.js';
-importScripts(script);
-
-const ready = createMolekuele(threaded ? { mainScriptUrlOrBlob: script } : {});
+// When the module with threads cannot start (no memory for it, say), the one without.
+let threaded = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
+const single = () => {
+  threaded = false;
+  importScripts('molekuele.js');
+  return createMolekuele();
+};
+const ready = threaded
+  ? (() => {
+      try {
+        importScripts('molekuele-mt.js');
+        return createMolekuele({ mainScriptUrlOrBlob: 'molekuele-mt.js' }).catch(single);
+      } catch {
+        return single();
+      }
+    })()
+  : single();
 // The module's memory as bytes; with threads it may have grown on another thread.
 const heap = () => (core.wasmMemory && core.HEAPU8.buffer !== core.wasmMemory.buffer
   ? new Uint8Array(core.wasmMemory.buffer) : core.HEAPU8);

@@ -439,6 +439,20 @@ async function storageTests() {
       expect(message2 === '', `message after: '${message2}'`);
     });
 
+  await check('a storage the browser refuses gets our own message, and the values stay', async () => {
+    const page = await openOn(null);
+    await page.evaluate(() => {
+      Storage.prototype.setItem = function refused() { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+    });
+    await typeInto(page, 'Reibung', '1');
+    const message = await page.$eval('#message', (e) => e.textContent);
+    const value = await page.$eval('#Reibung', (e) => e.value);
+    await page.close();
+    expect(message.startsWith('Die Werte können nicht gespeichert werden: der Browser lässt diese Seite nichts speichern.') &&
+           !/insecure|operation/i.test(message), `message '${message}'`);
+    expect(value === '1.000', `Reibung shows '${value}'`);
+  });
+
   await check('a 30 MB file is refused at once with the size a punkte.ini can hold', async () => {
     const page = await openOn(null);
     const file = path.join(profile, 'gross.ini');
