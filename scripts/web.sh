@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the browser page into build/web/ (a folder of static files any web server can
 # serve), with Debian's emscripten, installing what it needs through scripts/deps.sh.
+# Its icons come from the program's icon maker (packaging/MakeIcon.cpp), built in the
+# Release tree.
 #   scripts/web.sh               builds the page
-#   scripts/web.sh serve [PORT]  builds it and serves it on http://127.0.0.1:PORT/ (8000)
+#   scripts/web.sh serve [PORT]  builds it and serves it on http://127.0.0.1:PORT/ (8000),
+#                                isolated across origins (the headers that give the
+#                                page its threads)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web
@@ -15,10 +19,29 @@ out=$PWD/build/web
 emcmake cmake -S web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMOLEKUELE_WEB_OUT="$out" >/dev/null
 cmake --build build/web-obj
+
+[[ -f build/release/build.ninja ]] || cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release --target molekuele-icon >/dev/null
+build/release/molekuele-icon "$out/icons" 192 512
 echo "The page is in $out" >&2
 
 if [[ ${1:-} == serve ]]; then
   port=${2:-8000}
   echo "Serving it on http://127.0.0.1:$port/ (Ctrl+C ends)" >&2
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+  exec python3 - "$out" "$port" <<'PY'
+import functools, http.server, sys
+
+class Page(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+                      '.js': 'text/javascript'}
+
+    def end_headers(self):
+        self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
+        self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
+        super().end_headers()
+
+http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[2])),
+                                functools.partial(Page, directory=sys.argv[1])).serve_forever()
+PY
 fi

@@ -2,11 +2,11 @@
 // and what it sets), the readers of their values, and the checks across options.
 #include "tools/RunnerOptions.h"
 
+#include "tools/OptionNumbers.h"
 #include "tools/RunnerOutput.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -25,22 +25,20 @@ constexpr int32_t PointsMax = static_cast<int32_t>(ParameterFacts::Points.Max);
 template <typename T>
 T ParseNumber(std::string_view option, std::string_view text, T low, T high)
 {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    const std::optional<T> value = ReadOptionNumber(text, low, high);
+    if (!value)
         Fail(std::string(option) + ": '" + std::string(text) + "' is not a number in " +
              std::to_string(low) + ".." + std::to_string(high));
-    return value;
+    return *value;
 }
 
 // A finite real: the parameter window's edits never hold NaN or an infinity.
 double ParseReal(std::string_view option, std::string_view text)
 {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<double> value = ReadOptionReal(text);
+    if (!value)
         Fail(std::string(option) + ": '" + std::string(text) + "' is not a real number");
-    return value;
+    return *value;
 }
 
 void ParseSize(std::string_view option, std::string_view text, int32_t& w, int32_t& h)

@@ -4,6 +4,7 @@
 // ini rules. Texts cross as byte strings: one JavaScript character per byte.
 
 #include "frame/FrameRules.h"
+#include "platform/core/CharRules.h"
 #include "platform/core/IniFiles.h"
 #include "platform/core/NumberReaders.h"
 #include "platform/core/SysUtils.h"
@@ -14,8 +15,10 @@
 #include "sim/Simulation.h"
 #include "sim/Step.h"
 #include "sim/Tick.h"
+#include "tools/OptionNumbers.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/em_asm.h>
 #include <hwy/targets.h>
 
 #include <algorithm>
@@ -36,6 +39,16 @@ namespace {
 // The page's one cloud; the worker that holds this module runs it.
 std::unique_ptr<TSimulation> Cloud = std::make_unique<TSimulation>();
 
+// The most threads a step takes here: one more than the module's pool, or one.
+int32_t MaxThreads()
+{
+#if MOLEKUELE_WEB_THREADS
+    return std::max(1, EM_ASM_INT({ return PThread.unusedWorkers.length + PThread.runningWorkers.length; }) + 1);
+#else
+    return 1;
+#endif
+}
+
 // The window's seeding and the frame's tick, as the headless runner does them.
 void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight, int32_t Points)
 {
@@ -46,15 +59,17 @@ void StartCloud(int32_t ClientWidth, int32_t ClientHeight, int32_t WindowHeight,
     Cloud->ActiveCount = Points;
 }
 
-// One thread: a page's worker has no threads of its own.
-void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width, int32_t Height)
+// The fast step on up to Threads threads where the module has them (a page isolated
+// across origins), else on one.
+void Tick(double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width, int32_t Height,
+          int32_t Threads)
 {
     TTickValues values;
     values.KFaktor = KFaktor;
     values.rfaktor = rfaktor;
     values.Reibung = Reibung;
     values.Points = Points;
-    RunTick(*Cloud, values, Width, Height, 1, TStepSettings{});
+    RunTick(*Cloud, values, Width, Height, std::clamp(Threads, 1, MaxThreads()), TStepSettings{});
 }
 
 // The headless runner's --dump text of particles 1..count.
@@ -66,6 +81,20 @@ std::string Dump(int32_t count)
 std::string StepTargetName()
 {
     return StepTargetFor(TStepSettings{}).Name;
+}
+
+// The scripting options' numbers, read by the headless runner's own readers: the value,
+// or NaN for a text the runner refuses.
+double OptionWhole(const std::string& Text, int32_t Low, int32_t High)
+{
+    const std::optional<int32_t> value = ReadOptionNumber<int32_t>(Text, Low, High);
+    return value ? *value : std::nan("");
+}
+
+double OptionReal(const std::string& Text)
+{
+    const std::optional<double> value = ReadOptionReal(Text);
+    return value ? *value : std::nan("");
 }
 
 // ---- The frame ---------------------------------------------------------------------
@@ -88,6 +117,30 @@ std::vector<uint32_t> FramePixels;
 std::vector<uint32_t> TextPixels;
 int32_t TextWidth = 0, TextHeight = 0;
 
+// Each visible pixel of the active particles' dots on a W x H surface, in drawing order
+// (higher indices over lower ones), as Pixel(x, y, colour).
+template <typename F>
+void ForEachDotPixel(int32_t W, int32_t H, F Pixel)
+{
+    for (int32_t i = 1; i <= Cloud->ActiveCount; ++i) {
+        const TParticle& p = Cloud->Particles[i];
+        if (!(W > p.X && H > p.Y) || p.Sprite < 0 || p.Sprite >= ParticlePictureCount)
+            continue;
+        const double rx = RoundHalfEven(p.X), ry = RoundHalfEven(p.Y);
+        if (!(rx > -8.0 && ry > -8.0))
+            continue;
+        const auto picture = ParticlePicture(p.Sprite);
+        const int32_t X = static_cast<int32_t>(rx), Y = static_cast<int32_t>(ry);
+        constexpr int32_t S = ParticlePictureSize;
+        for (int32_t y = std::max(0, -Y); y < std::min(S, H - Y); ++y)
+            for (int32_t x = std::max(0, -X); x < std::min(S, W - X); ++x) {
+                const uint32_t c = picture[static_cast<size_t>(y * S + x)];
+                if (c != ParticlePictureClear)
+                    Pixel(X + x, Y + y, Rgba(c));
+            }
+    }
+}
+
 // Room for the frame-rate text's pixels, which the page writes before the next frame.
 uintptr_t TextBuffer(int32_t Width, int32_t Height)
 {
@@ -97,7 +150,10 @@ uintptr_t TextBuffer(int32_t Width, int32_t Height)
     return reinterpret_cast<uintptr_t>(TextPixels.data());
 }
 
-uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter)
+// The frame of a W x H surface. At Scale 1, the frame-rate text is in it; at a higher
+// Scale (device pixels per surface pixel, a whole number) it is left white there, and
+// TextCell gives that corner at the device's resolution.
+uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter, int32_t Scale)
 {
     W = std::max(W, 0);
     H = std::max(H, 0);
@@ -120,28 +176,36 @@ uintptr_t DrawFrame(int32_t W, int32_t H, bool Gitter)
         }
     }
     // The text on its white cell, at the top left.
-    for (int32_t y = 0; y < std::min(TextHeight, H); ++y)
-        for (int32_t x = 0; x < std::min(TextWidth, W); ++x)
-            at(x, y) = TextPixels[static_cast<size_t>(y) * TextWidth + x];
+    if (Scale <= 1)
+        for (int32_t y = 0; y < std::min(TextHeight, H); ++y)
+            for (int32_t x = 0; x < std::min(TextWidth, W); ++x)
+                at(x, y) = TextPixels[static_cast<size_t>(y) * TextWidth + x];
+    else
+        for (int32_t y = 0; y < std::min((TextHeight + Scale - 1) / Scale, H); ++y)
+            for (int32_t x = 0; x < std::min((TextWidth + Scale - 1) / Scale, W); ++x)
+                at(x, y) = White;
     // The dots where the tick left the particles, higher indices over lower ones.
-    for (int32_t i = 1; i <= Cloud->ActiveCount; ++i) {
-        const TParticle& p = Cloud->Particles[i];
-        if (!(W > p.X && H > p.Y) || p.Sprite < 0 || p.Sprite >= ParticlePictureCount)
-            continue;
-        const double rx = RoundHalfEven(p.X), ry = RoundHalfEven(p.Y);
-        if (!(rx > -8.0 && ry > -8.0))
-            continue;
-        const auto picture = ParticlePicture(p.Sprite);
-        const int32_t X = static_cast<int32_t>(rx), Y = static_cast<int32_t>(ry);
-        constexpr int32_t S = ParticlePictureSize;
-        for (int32_t y = std::max(0, -Y); y < std::min(S, H - Y); ++y)
-            for (int32_t x = std::max(0, -X); x < std::min(S, W - X); ++x) {
-                const uint32_t c = picture[static_cast<size_t>(y * S + x)];
-                if (c != ParticlePictureClear)
-                    at(X + x, Y + y) = Rgba(c);
-            }
-    }
+    ForEachDotPixel(W, H, [&](int32_t x, int32_t y, uint32_t c) { at(x, y) = c; });
     return reinterpret_cast<uintptr_t>(px);
+}
+
+// The frame-rate text's corner at Scale device pixels per surface pixel: the text as the
+// page rendered it at that resolution, and the dots over it, each of their pixels a
+// Scale x Scale square, as the rest of the frame shows them.
+std::vector<uint32_t> CellPixels;
+uintptr_t TextCell(int32_t W, int32_t H, int32_t Scale)
+{
+    CellPixels = TextPixels;
+    const int32_t cw = TextWidth, ch = TextHeight;
+    ForEachDotPixel(std::max(W, 0), std::max(H, 0), [&](int32_t x, int32_t y, uint32_t c) {
+        for (int32_t dy = 0; dy < Scale; ++dy)
+            for (int32_t dx = 0; dx < Scale; ++dx) {
+                const int32_t X = x * Scale + dx, Y = y * Scale + dy;
+                if (X < cw && Y < ch)
+                    CellPixels[static_cast<size_t>(Y) * cw + X] = c;
+            }
+    });
+    return reinterpret_cast<uintptr_t>(CellPixels.data());
 }
 
 // ---- The parameter edits -----------------------------------------------------------
@@ -270,6 +334,112 @@ std::string IniProblem(const std::string& Text)
     return {};
 }
 
+// ---- The stored text in three parts ------------------------------------------------
+// A change of the panel writes only its own section: the stored text is read whole once
+// (at the start, on a picked file, when another tab wrote it) and kept as the text
+// before [Form2], the section, and the text after it, all in the store's own form. A
+// save then reads and writes the few lines of the section alone, and the parts put
+// together are exactly what SaveForm writes of the whole text.
+
+struct TIniParts {
+    std::string Problem;  // why the text cannot be the page's punkte.ini, or ""
+    std::string Prefix, Form, Suffix;
+};
+
+// The store's form of Text, cut around its section [Form2].
+TIniParts IniParts(const std::string& Text)
+{
+    TIniParts p;
+    std::string normal;
+    try {
+        const TMemIniFile ini = IniOfText(Text);
+        if (!ini.SectionExists(Section)) {
+            p.Problem = std::string("kein Abschnitt [") + Section + "]";
+            return p;
+        }
+        normal = ini.Text();
+    } catch (const std::exception& e) {
+        p.Problem = e.what();
+        return p;
+    }
+    // The store's form has CR LF after every line and its sections merged: the section
+    // runs from its one header line to the next header line, found by the reader's own
+    // rule for headers.
+    size_t begin = std::string::npos, end = normal.size();
+    size_t pos = normal.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (pos < normal.size()) {
+        size_t eol = normal.find("\r\n", pos);
+        if (eol == std::string::npos)
+            eol = normal.size();
+        const std::string_view t = CharRules::TrimIniBlanks(std::string_view(normal).substr(pos, eol - pos));
+        if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+            if (begin != std::string::npos) {
+                end = pos;
+                break;
+            }
+            if (CharRules::SameTextNoCase(t.substr(1, t.size() - 2), Section))
+                begin = pos;
+        }
+        pos = eol + 2;
+    }
+    p.Prefix = normal.substr(0, begin);
+    p.Form = normal.substr(begin, end - begin);
+    p.Suffix = normal.substr(end);
+    return p;
+}
+
+// The six stored texts of the panel's keys, as strings: a check box's "1" or "0". A
+// line break, which no value holds, stands for a key not there, or one whose name is
+// written in other letter case (a save writes it in the control's spelling).
+struct TIniTexts {
+    std::string KFaktor, rfaktor, Reibung, Points, Gitter, Unterdruk;
+};
+constexpr const char* NoText = "\n";
+constexpr std::string TIniTexts::*const TextsOf[] = {&TIniTexts::KFaktor, &TIniTexts::rfaktor, &TIniTexts::Reibung,
+                                                    &TIniTexts::Points,  &TIniTexts::Gitter,  &TIniTexts::Unterdruk};
+constexpr const char* TextNames[] = {"KFaktor", "rfaktor", "Reibung", "Points", "Gitter", "Unterdruk"};
+
+// What Form, the section's lines in the store's form, holds under the panel's keys.
+TIniTexts FormTexts(const std::string& Form)
+{
+    const TMemIniFile ini = IniOfText(Form);
+    TIniTexts t;
+    for (size_t k = 0; k < std::size(TextNames); ++k) {
+        std::string& text = t.*TextsOf[k];
+        text = ini.ReadString(Section, TextNames[k], NoText);
+        if (text == NoText)
+            continue;
+        // The key's line as the reader finds it: the first whose name is the key's.
+        const std::string key = TextNames[k];
+        size_t pos = 0;
+        while (pos < Form.size()) {
+            size_t eol = Form.find("\r\n", pos);
+            if (eol == std::string::npos)
+                eol = Form.size();
+            const std::string_view line = std::string_view(Form).substr(pos, eol - pos);
+            const size_t eq = line.find('=');
+            if (eq != std::string::npos && CharRules::SameTextNoCase(line.substr(0, eq), key)) {
+                if (line.substr(0, eq) != key)
+                    text = NoText;
+                break;
+            }
+            pos = eol + 2;
+        }
+    }
+    return t;
+}
+
+// Form, the section's lines (or "" for none yet), with the given texts written in;
+// keys given NoText are left as they are.
+std::string WriteForm(const std::string& Form, const TIniTexts& Texts)
+{
+    TMemIniFile ini = IniOfText(Form);
+    for (size_t k = 0; k < std::size(TextNames); ++k)
+        if (Texts.*TextsOf[k] != NoText)
+            ini.WriteString(Section, TextNames[k], Texts.*TextsOf[k]);
+    return ini.Text();
+}
+
 // Text with the window's values written into it, other sections and keys kept.
 std::string SaveForm(const std::string& Text, const TPanelValues& Values)
 {
@@ -300,10 +470,14 @@ EMSCRIPTEN_BINDINGS(molekuele)
     constant("MaxParticles", MaxParticles);
     function("StartCloud", &StartCloud);
     function("Tick", &Tick);
+    function("MaxThreads", &MaxThreads);
     function("Dump", &Dump);
     function("StepTargetName", &StepTargetName);
+    function("OptionWhole", &OptionWhole);
+    function("OptionReal", &OptionReal);
     function("TextBuffer", &TextBuffer);
     function("DrawFrame", &DrawFrame);
+    function("TextCell", &TextCell);
     function("EditValue", &EditValue);
     function("EditChanged", &EditChanged);
     function("EditLeft", &EditLeft);
@@ -318,4 +492,19 @@ EMSCRIPTEN_BINDINGS(molekuele)
     function("LoadForm", &LoadForm);
     function("IniProblem", &IniProblem);
     function("SaveForm", &SaveForm);
+    value_object<TIniParts>("TIniParts")
+        .field("Problem", &TIniParts::Problem)
+        .field("Prefix", &TIniParts::Prefix)
+        .field("Form", &TIniParts::Form)
+        .field("Suffix", &TIniParts::Suffix);
+    value_object<TIniTexts>("TIniTexts")
+        .field("KFaktor", &TIniTexts::KFaktor)
+        .field("rfaktor", &TIniTexts::rfaktor)
+        .field("Reibung", &TIniTexts::Reibung)
+        .field("Points", &TIniTexts::Points)
+        .field("Gitter", &TIniTexts::Gitter)
+        .field("Unterdruk", &TIniTexts::Unterdruk);
+    function("IniParts", &IniParts);
+    function("FormTexts", &FormTexts);
+    function("WriteForm", &WriteForm);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/NumberReaders.h"
 #include "platform/core/SysUtils.h"
 #include "sim/HexFloat.h"
+#include "tools/OptionNumbers.h"
 
 #include <bit>
 #include <cmath>
@@ -30,8 +31,12 @@ void Read(const std::string& text)
     const auto whole = TryStrToInt(text);
     int32_t ini = -7;
     const bool iniOk = TMemIniFile::TryReadInteger(text, ini);
-    std::printf("[%s] %s %s %s\n", text.c_str(), real ? HexFloat(*real).c_str() : "-",
-                whole ? std::to_string(*whole).c_str() : "-", iniOk ? std::to_string(ini).c_str() : "-");
+    // The runner's option readers.
+    const auto option = ReadOptionReal(text);
+    const auto optionWhole = ReadOptionNumber<int32_t>(text, INT32_MIN, INT32_MAX);
+    std::printf("[%s] %s %s %s %s %s\n", text.c_str(), real ? HexFloat(*real).c_str() : "-",
+                whole ? std::to_string(*whole).c_str() : "-", iniOk ? std::to_string(ini).c_str() : "-",
+                option ? HexFloat(*option).c_str() : "-", optionWhole ? std::to_string(*optionWhole).c_str() : "-");
 }
 
 }  // namespace
@@ -43,7 +48,8 @@ int main()
                              "2.4703282292062328e-324", "1.7976931348623157e308", "1.7976931348623159e308",
                              "$10", "0x7fffffff", "0x80000000", "$FFFFFFFF", "2147483647", "2147483648",
                              "-2147483648", "-2147483649", "+5", "+-5", " 12", "12 ", "x1F", "0X1f",
-                             "00000000000000000000000000000001.5", "123456789012345678901234567890"})
+                             "00000000000000000000000000000001.5", "123456789012345678901234567890", "0x10",
+                             "0b11", " 5", "5 ", "inf", "nan", "-inf", "1e-400", "-0.0", "1.", ".5", "1e5x"})
         Read(text);
 
     uint64_t s = 2026;

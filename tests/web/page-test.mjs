@@ -1,17 +1,20 @@
 // The browser page in headless Chromium, held to the desktop: its dumps and its frame
 // against the headless runner's, its edits against the desktop edits' rules, its stored
 // values across reloads.
-//   node page-test.mjs PAGE_DIR RUNNER            the tests; status 1 when one fails
+//   node page-test.mjs PAGE_DIR RUNNER            the tests (node:test); status 1 when one fails
 //   node page-test.mjs PAGE_DIR RUNNER --speed    ms per tick and frame rates, no tests
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import { test } from 'node:test';
 
 const [pageArg, runner, mode] = process.argv.slice(2);
+const runnerPath = runner;
 if (!pageArg || !runner) {
   console.error('usage: node page-test.mjs PAGE_DIR RUNNER [--speed]');
   process.exit(2);
@@ -21,15 +24,31 @@ const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // ---- A static server for the page's folder, as any web server would serve it ---------
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm' };
-const server = http.createServer((req, res) => {
+                '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+                '.svg': 'image/svg+xml' };
+// While `held` is a promise, the worker's script waits for it: the page's first frame is
+// out as long as a test likes.
+let held = null;
+let offline = false;
+let newBuild = '';  // a line the server puts into index.html, as a new build would change it
+const server = http.createServer(async (req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  if (name === '/worker.js' && held) await held;
+  // The network gone: no answer at all.
+  if (offline) {
+    req.socket.destroy();
+    return;
+  }
   const file = path.join(pageDir, name === '/' ? 'index.html' : name);
   if (!file.startsWith(pageDir + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
     res.writeHead(404).end();
     return;
   }
   res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+  if (newBuild && file.endsWith('index.html')) {
+    res.end(fs.readFileSync(file, 'utf8').replace('</body>', `${newBuild}\n</body>`));
+    return;
+  }
   fs.createReadStream(file).pipe(res);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -47,8 +66,8 @@ const browser = await puppeteer.launch({
 });
 
 const problems = [];  // console errors, page errors, failed requests
-async function openPage() {
-  const page = await browser.newPage();
+async function openPage(context = browser) {
+  const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -70,17 +89,11 @@ function firstDifference(a, b) {
   return 'none';
 }
 
-let failed = 0;
-// ONLY=pattern runs only the checks whose names match it.
+// Each check is a test of Node's own runner (node:test), run in turn; the runner reports
+// them and sets the exit status. ONLY=pattern runs only the checks whose names match it.
 async function check(name, body) {
   if (process.env.ONLY && !new RegExp(process.env.ONLY).test(name)) return;
-  try {
-    await body();
-    console.log(`ok   ${name}`);
-  } catch (e) {
-    ++failed;
-    console.log(`FAIL ${name}: ${e.message}`);
-  }
+  await test(name, body);
 }
 function expect(condition, message) {
   if (!condition) throw new Error(message);
@@ -222,8 +235,11 @@ async function tests() {
   ];
   for (const [name, text] of broken)
     await check(`a broken stored text (${name}) gives the message and the designed values`, async () => {
-      // Put there before the page's scripts run, as if left from an earlier visit.
-      const early = await page.evaluateOnNewDocument((t) => localStorage.setItem('molekuele/punkte.ini', t), text);
+      // Put there before the page's scripts run, as if left whole from an earlier visit.
+      const early = await page.evaluateOnNewDocument((t) => {
+        localStorage.clear();
+        localStorage.setItem('molekuele/punkte.ini', t);
+      }, text);
       await page.reload({ waitUntil: 'load' });
       await page.removeScriptToEvaluateOnNewDocument(early.identifier);
       await page.evaluate(() => molekuele.ready);
@@ -292,9 +308,503 @@ async function tests() {
   });
 
   await page.close();
+  await storageTests();
+  await panelTests();
+  await workTests();
+  await optionTests();
+  await appTests();
+  await densityTests();
+  await threadTests();
+  for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
     expect(problems.length === 0, problems.join('; '));
   });
+}
+
+// ---- The stored values with several tabs, a full storage and large files ------------
+
+const StorageKey = 'molekuele/punkte.ini';
+// The page's punkte.ini as stored: the section, and the text before and after it.
+const storedText = (page) => page.evaluate((k) => {
+  const parts = [`${k}/davor`, k, `${k}/danach`].map((key) => localStorage.getItem(key));
+  return parts.every((t) => t === null) ? null : parts.map((t) => t ?? '').join('');
+}, StorageKey);
+// A tab on a storage as given (null: nothing stored), set before the page's scripts run.
+// A tab in a browsing context of its own (its own storage, which other tabs of the
+// context share), on a storage as given (null: nothing stored). Set from another file of
+// the page's origin, before the page runs.
+async function openOn(text) {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await context.newPage();
+  await page.goto(`${url}molekuele.css`);
+  await page.evaluate((k, t) => { if (t !== null) localStorage.setItem(k, t); }, StorageKey, text);
+  await page.close();
+  return openPage(context);
+}
+const contexts = [];
+async function reloadTab(page) {
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => molekuele.ready);
+}
+const sameList = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+const withValue = (text, key, value) => text.replace(new RegExp(`^${key}=.*$`, 'm'), `${key}=${value}\r`);
+
+async function storageTests() {
+  // What one tab writes of a stored text it read is what the desktop writes of that file.
+  const read = [
+    ['keys in other letter case, values in other forms, other sections around',
+     '[Other]\r\nkeep=me\r\n[form2]\r\nkfaktor=12.5\r\nGitter=2\r\n; a comment\n[Last]\nx=1',
+     '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nKFaktor=12.5000\r\nGitter=1\r\nrfaktor=10.0000\r\nReibung=0.000\r\n' +
+     'Points=40\r\nUnterdruk=0\r\n\r\n[Last]\r\nx=1\r\n\r\n'],
+    ['the desktop\'s own text after a byte-order mark, the section first',
+     '\xEF\xBB\xBF' + Designed.replace('Points=40', 'Points=500') + '[Z]\r\nz=\r\n\r\n',
+     '\xEF\xBB\xBF' + Designed.replace('Points=40', 'Points=500') + '[Z]\r\nz=\r\n\r\n'],
+  ];
+  for (const [name, text, want] of read)
+    await check(`one tab leaves a stored text as the desktop would (${name})`, async () => {
+      const page = await openOn(text);
+      await reloadTab(page);
+      const after = await storedText(page);
+      await page.close();
+      expect(after === want, JSON.stringify(after));
+    });
+
+  for (const order of [['A', 'B'], ['B', 'A']])
+    await check(`two tabs change other values; reloaded ${order.join(' then ')}, both keep both`, async () => {
+      const A = await openOn(null);
+      const tabs = { A, B: await openPage(A.browserContext()) };
+      const both = ['20.0000', '10.0000', '1.000', '40', false, false];
+      await tabs.A.bringToFront();
+      await typeInto(tabs.A, 'KFaktor', '20');
+      await tabs.B.bringToFront();
+      await typeInto(tabs.B, 'Reibung', '1');
+      // Each panel shows the other's change.
+      for (const t of ['A', 'B']) {
+        await tabs[t].waitForFunction((w) => ['KFaktor', 'Reibung'].every((id, k) => document.getElementById(id).value === w[k]),
+                                      { timeout: 10000, polling: 100 }, [both[0], both[2]])
+          .catch(async () => { throw new Error(`tab ${t} shows ${await fieldTexts(tabs[t])}`); });
+      }
+      for (const t of order) {
+        await reloadTab(tabs[t]);
+        for (const u of ['A', 'B']) {
+          const v = await fieldTexts(tabs[u]);
+          expect(sameList(v, both), `after reloading ${t}, tab ${u} shows ${v}`);
+        }
+      }
+      const after = await storedText(tabs.A);
+      for (const t of ['A', 'B']) await tabs[t].close();
+      const want = Designed.replace('KFaktor=10.0000', 'KFaktor=20.0000').replace('Reibung=0.000', 'Reibung=1.000');
+      expect(after === want, JSON.stringify(after));
+    });
+
+  // A change while the storage is full: our own message, the value stays in the panel and
+  // goes to the storage at the next change or when the page is left, nothing stored is lost.
+  // The change appends a digit to Punkte, so that every key makes the stored text longer.
+  const full = [
+    ['nothing stored yet, stored at the next change', null, 'change', '400'],
+    ['values stored before, stored on leaving', Designed.replace('Points=40', 'Points=500'), 'leave', '5000'],
+  ];
+  for (const [name, before, then, points] of full)
+    await check(`a full storage (${name})`, async () => {
+      const page = await openOn(before);
+      await page.evaluate(() => {
+        let size = 1 << 24, k = 0;
+        while (size >= 1)
+          try { localStorage.setItem(`fill${k}`, 'x'.repeat(size)); ++k; } catch { size >>= 1; }
+        // The last few bytes: a value that grows by one character at a time.
+        let last = localStorage.getItem(`fill${k - 1}`);
+        for (;;) try { localStorage.setItem(`fill${k - 1}`, last += 'x'); } catch { break; }
+      });
+      await page.click('#Points');
+      await page.keyboard.press('End');
+      await page.keyboard.type('0');
+      await page.keyboard.press('Tab');
+      const message = await page.$eval('#message', (e) => e.textContent);
+      expect(/^Die Werte können nicht gespeichert werden: der Speicher des Browsers für diese Seite ist voll\./.test(message) &&
+             !/[Ff]ailed|quota|exceeded|setItem|Storage/.test(message), `message '${message}'`);
+      expect((await page.$eval('#Points', (e) => e.value)) === points, 'the value left the panel');
+      expect((await storedText(page)) === before, 'the stored text changed');
+      await page.evaluate(() => { for (const k of Object.keys(localStorage)) if (k.startsWith('fill')) localStorage.removeItem(k); });
+      if (then === 'change') await typeInto(page, 'Reibung', '1');
+      else await reloadTab(page);
+      const values = await fieldTexts(page);
+      const stored = await storedText(page);
+      const message2 = await page.$eval('#message', (e) => e.textContent);
+      await page.close();
+      let want = (before ?? Designed).replace(/Points=\d+/, `Points=${points}`);
+      if (then === 'change') want = want.replace('Reibung=0.000', 'Reibung=1.000');
+      expect(stored === want, `stored ${JSON.stringify(stored)}`);
+      expect(values[3] === points, `after: ${values}`);
+      expect(message2 === '', `message after: '${message2}'`);
+    });
+
+  await check('a storage the browser refuses gets our own message, and the values stay', async () => {
+    const page = await openOn(null);
+    await page.evaluate(() => {
+      Storage.prototype.setItem = function refused() { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+    });
+    await typeInto(page, 'Reibung', '1');
+    const message = await page.$eval('#message', (e) => e.textContent);
+    const value = await page.$eval('#Reibung', (e) => e.value);
+    await page.close();
+    expect(message.startsWith('Die Werte können nicht gespeichert werden: der Browser lässt diese Seite nichts speichern.') &&
+           !/insecure|operation/i.test(message), `message '${message}'`);
+    expect(value === '1.000', `Reibung shows '${value}'`);
+  });
+
+  await check('a 30 MB file is refused at once with the size a punkte.ini can hold', async () => {
+    const page = await openOn(null);
+    const file = path.join(profile, 'gross.ini');
+    fs.writeFileSync(file, Buffer.alloc(30 * 1024 * 1024, '[Form2]\r\nKFaktor=3\r\n'));
+    await (await page.$('#upload-file')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 30000, polling: 50 });
+    const message = await page.$eval('#message', (e) => e.textContent);
+    const values = await fieldTexts(page);
+    const stored = await storedText(page);
+    const n = await page.evaluate(() => molekuele.frames);
+    await page.waitForFunction((k) => molekuele.frames > k, { timeout: 30000, polling: 100 }, n);
+    await page.close();
+    fs.rmSync(file);
+    expect(message === 'gross.ini ist zu groß (30 MB); die Werte bleiben. Eine punkte.ini hält die sechs Werte ' +
+           'des Abschnitts [Form2] in gut hundert Bytes; mit anderen Abschnitten nimmt die Seite Dateien bis 2 MB.',
+           `message '${message}'`);
+    expect(sameList(values, ['10.0000', '10.0000', '0.000', '40', false, false]), `values ${values}`);
+    expect(stored === null, `stored ${JSON.stringify(stored?.slice(0, 200))}`);
+  });
+
+  await check('a file of 100 000 sections is taken, and a keystroke then reads no whole stored text', async () => {
+    const page = await openOn(null);
+    const sections = [];
+    for (let k = 0; k < 100000; ++k) {
+      sections.push(`[s${k}]\r\nk=${k}\r\n\r\n`);
+      if (k === 50000) sections.push(Designed.replace('KFaktor=10.0000', 'KFaktor=3.0000'));
+    }
+    const text = sections.join('');
+    const file = path.join(profile, 'sections.ini');
+    fs.writeFileSync(file, text, 'latin1');
+    await (await page.$('#upload-file')).uploadFile(file);
+    await page.waitForFunction(() => document.getElementById('KFaktor').value === '3.0000', { timeout: 60000, polling: 100 });
+    await page.waitForFunction(() => document.getElementById('message').textContent === '', { timeout: 60000, polling: 100 });
+    expect((await storedText(page)) === text, 'the stored text is not the file\'s');
+    const reads = await page.evaluate(() => molekuele.wholeReads);
+    await typeInto(page, 'Reibung', '2.25');
+    // Told, not held to: what twenty changes cost in the page.
+    const ms = await page.evaluate(() => {
+      const edit = document.getElementById('rfaktor');
+      const t0 = performance.now();
+      for (let k = 0; k < 20; ++k) { edit.value = String(k); edit.dispatchEvent(new Event('input')); }
+      edit.value = '10.0000';
+      edit.dispatchEvent(new Event('input'));
+      return (performance.now() - t0) / 21;
+    });
+    const after = await storedText(page);
+    const reads2 = await page.evaluate(() => molekuele.wholeReads);
+    await page.close();
+    fs.rmSync(file);
+    console.log(`     (a change stored in ${ms.toFixed(1)} ms with 100 000 sections stored)`);
+    expect(reads2 === reads, `${reads2 - reads} whole reads for one value typed`);
+    expect(after === text.replace('Reibung=0.000', 'Reibung=2.250'), 'the stored text after typing is not the file\'s with the value');
+  });
+}
+
+// ---- The panel cannot be lost ---------------------------------------------------------
+
+const panelBox = (page) => page.$eval('#parameter', (e) => {
+  const r = e.getBoundingClientRect();
+  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, hidden: e.hidden, w: innerWidth, h: innerHeight };
+});
+const inside = (b) => !b.hidden && b.left >= 0 && b.top >= 0 && b.right <= b.w && b.bottom <= b.h;
+async function swipe(page, from, to) {
+  await page.touchscreen.touchStart(from[0], from[1]);
+  for (let k = 1; k <= 5; ++k)
+    await page.touchscreen.touchMove(from[0] + ((to[0] - from[0]) * k) / 5, from[1] + ((to[1] - from[1]) * k) / 5);
+  await page.touchscreen.touchEnd();
+}
+
+async function panelTests() {
+  await check('a touch drag on the title moves the panel, a later swipe on the cloud does not', async () => {
+    const page = await openOn(null);
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
+    const b0 = await panelBox(page);
+    const grip = [b0.left + 60, b0.top + 12];
+    await swipe(page, grip, [grip[0] - 300, grip[1] + 200]);
+    const b1 = await panelBox(page);
+    await swipe(page, [200, 600], [700, 100]);
+    const b2 = await panelBox(page);
+    await page.close();
+    expect(Math.abs(b1.left - (b0.left - 300)) <= 1 && Math.abs(b1.top - (b0.top + 200)) <= 1,
+           `dragged from ${b0.left},${b0.top} to ${b1.left},${b1.top}`);
+    expect(b2.left === b1.left && b2.top === b1.top, `the swipe moved it to ${b2.left},${b2.top}`);
+  });
+
+  await check('the panel stays inside the window: dragged past its edge, and after a resize to 600 x 400', async () => {
+    const page = await openOn(null);
+    const b0 = await panelBox(page);
+    await page.mouse.move(b0.left + 60, b0.top + 12);
+    await page.mouse.down();
+    await page.mouse.move(2000, 1500, { steps: 5 });
+    await page.mouse.up();
+    const b1 = await panelBox(page);
+    await page.mouse.move(b1.left + 60, b1.top + 12);
+    await page.mouse.down();
+    await page.mouse.move(-500, -500, { steps: 5 });
+    await page.mouse.up();
+    const b2 = await panelBox(page);
+    await page.mouse.move(b2.left + 60, b2.top + 12);
+    await page.mouse.down();
+    await page.mouse.move(900, 700, { steps: 5 });
+    await page.mouse.up();
+    await page.setViewport({ width: 600, height: 400, deviceScaleFactor: 1 });
+    await page.waitForFunction(() => innerWidth === 600);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+    const b3 = await panelBox(page);
+    await page.close();
+    expect(inside(b1) && b1.right === b1.w && b1.bottom === b1.h, `past the bottom right: ${JSON.stringify(b1)}`);
+    expect(inside(b2) && b2.left === 0 && b2.top === 0, `past the top left: ${JSON.stringify(b2)}`);
+    expect(inside(b3), `after the resize: ${JSON.stringify(b3)}`);
+  });
+
+  await check('after × the keyboard brings the panel back (F2, no character), as the canvas describes', async () => {
+    const page = await openOn(null);
+    await page.click('#close');
+    const hidden = await page.$eval('#parameter', (e) => e.hidden);
+    const focused = await page.evaluate(() => document.activeElement.id);
+    await page.keyboard.press('F2');
+    const back = await panelBox(page);
+    const alive = await page.evaluate(() => molekuele.run(1).then(() => true, () => false));
+    const description = await page.$eval('#frame', (c) =>
+      c.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+    const cdp = await page.createCDPSession();
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const node = nodes.find((n) => n.name?.value === 'Die Wolke der Teilchen');
+    await page.close();
+    expect(hidden && focused === 'frame', `after ×: hidden ${hidden}, focus on '${focused}'`);
+    expect(inside(back), `after F2: ${JSON.stringify(back)}`);
+    expect(alive, 'F2 ended the cloud');
+    expect(description.includes('F2') && description.includes('Doppelklick'), `description '${description}'`);
+    expect(node?.description?.value === description, `the accessibility tree gives '${node?.description?.value}'`);
+  });
+
+  await check('the canvas shows a focus ring when reached by the keyboard', async () => {
+    const page = await openOn(null);
+    await page.keyboard.press('Tab');
+    const ring = await page.$eval('#frame', (c) => ({
+      focused: document.activeElement === c, style: getComputedStyle(c).outlineStyle, width: getComputedStyle(c).outlineWidth }));
+    await page.close();
+    expect(ring.focused && ring.style === 'solid' && ring.width === '3px', JSON.stringify(ring));
+  });
+}
+
+// ---- Honest while it works ---------------------------------------------------------
+
+async function workTests() {
+  const rates = [[0.29, '0.3'], [0.04, '0.04'], [0.5, '0.5'], [0.96, '1'], [1.4, '1'], [17.2, '17']];
+  await check('a frame rate below one keeps its first digit ("FPS: 0.3")', async () => {
+    const page = await openOn(null);
+    const texts = await page.evaluate((r) => r.map(([v]) => molekuele.rateText(v)), rates);
+    await page.close();
+    expect(sameList(texts, rates.map(([, t]) => t)), `${texts}`);
+  });
+
+  await check('the page shows that it works until the first frame of the cloud, then not', async () => {
+    let release;
+    held = new Promise((r) => { release = r; });
+    try {
+      const page = await openOn(Designed.replace('Points=40', 'Points=200000'));
+      const before = await page.$eval('#working', (e) => ({ shown: !e.hidden && e.offsetWidth > 0, text: e.textContent,
+                                                            frames: molekuele.frames }));
+      release();
+      await page.waitForFunction(() => molekuele.frames > 0, { timeout: 60000, polling: 100 });
+      const after = await page.$eval('#working', (e) => e.hidden);
+      await page.close();
+      expect(before.shown && before.frames === 0 && before.text.includes('berechnet'), JSON.stringify(before));
+      expect(after, 'still shown after the first frame');
+    } finally {
+      held = null;
+      release();
+    }
+  });
+}
+
+// ---- The scripting options: the runner's own reader ----------------------------------
+
+async function optionTests() {
+  const options = [
+    ['--kfaktor', '0x10'], ['--points', '0b11'], ['--points', ' 5'], ['--kfaktor', '+5'], ['--reibung', '1e-400'],
+    ['--kfaktor', 'inf'], ['--kfaktor', '1e309'], ['--rfaktor', ''], ['--points', '5 '], ['--client', '0x10'],
+    ['--surface', '10x+5'], ['--window-height', '1e3'],
+    ['--kfaktor', '1e2'], ['--reibung', '-0.5'], ['--points', '5'], ['--client', '640x480'], ['--kfaktor', '.5'],
+  ];
+  const page = await openOn(null);
+  for (const [option, text] of options)
+    await check(`${option} '${text}': the page takes or refuses it as the runner does`, async () => {
+      const runner = spawnSync(runnerPath, [option, text, '--ticks', '0'], { encoding: 'latin1' });
+      const taken = await page.evaluate((o, t) => molekuele.start([o, t]).then(() => true, (e) => e.message), option, text);
+      expect(runner.status === 0 || runner.status === 2, `runner status ${runner.status}: ${runner.stderr}`);
+      expect((runner.status === 0) === (taken === true), `runner status ${runner.status}, page ${taken}`);
+    });
+  await page.close();
+}
+
+// ---- An app: installable, offline ------------------------------------------------------
+
+async function appTests() {
+  // The browser's own profile: an incognito one is not offered to install.
+  const page = await openPage();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+
+  await check('the manifest parses with its icons, and Chromium lists no installability errors', async () => {
+    const manifest = await cdp.send('Page.getAppManifest');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    expect(manifest.errors.length === 0, JSON.stringify(manifest.errors));
+    const m = JSON.parse(manifest.data);
+    expect(m.name === 'Moleküle von Dr. Kelmor' && m.display === 'standalone', `${m.name}, ${m.display}`);
+    for (const size of [192, 512]) {
+      const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
+      expect(icon, `no ${size} px icon`);
+      const png = PNG.sync.read(fs.readFileSync(path.join(pageDir, icon.src)));
+      expect(png.width === size && png.height === size, `${icon.src} is ${png.width}x${png.height}`);
+    }
+    expect(installabilityErrors.length === 0, JSON.stringify(installabilityErrors));
+    const description = await page.$eval('meta[name=description]', (e) => e.content);
+    expect(description.length > 50, `description '${description}'`);
+  });
+
+  await check('after a first visit the page reloads and runs without the network', async () => {
+    offline = true;
+    try {
+      await page.setOfflineMode(true);
+      await reloadTab(page);
+      const n = await page.evaluate(() => molekuele.frames);
+      await page.waitForFunction((k) => molekuele.frames > k + 2, { timeout: 30000, polling: 100 }, n);
+    } finally {
+      offline = false;
+      await page.setOfflineMode(false);
+    }
+  });
+
+  await check('with the network back, the next visit takes a new build', async () => {
+    newBuild = '<!-- a new build -->';
+    try {
+      await reloadTab(page);
+      expect((await page.content()).includes(newBuild), 'the old index.html');
+    } finally {
+      newBuild = '';
+    }
+  });
+  await page.close();
+}
+
+// ---- Crisp at any density ---------------------------------------------------------------
+
+async function densityTests() {
+  await check('at 3x the canvas has 3x the pixels, its dots are 3 x 3 squares and it is the runner\'s picture', async () => {
+    const page = await openOn(null);
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.waitForFunction(() => document.getElementById('frame').width === 3 * innerWidth);
+    const [w, h] = await page.evaluate(() => [innerWidth, innerHeight]);
+    await page.evaluate(() => molekuele.start(['--points', '3000', '--grid']));
+    await page.evaluate(() => molekuele.run(30));
+    const file = path.join(profile, 'runner-3x.png');
+    execFileSync(runner, ['--client', `${w}x${h}`, '--points', '3000', '--ticks', '30', '--grid', '--png', file]);
+    const want = PNG.sync.read(fs.readFileSync(file));
+    // In the page: every 3 x 3 square one colour and the runner's pixel, outside the
+    // frame-rate text's corner; in that corner the text at 3x, not a scaled-up one.
+    const result = await page.evaluate((wantBase64, ww, wh) => {
+      const want = Uint8Array.from(atob(wantBase64), (c) => c.charCodeAt(0));
+      const c = document.getElementById('frame');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const word = (a, k) => (a[k] << 24 | a[k + 1] << 16 | a[k + 2] << 8 | a[k + 3]) >>> 0;
+      let differ = 0, uneven = 0, first = '', dots = 0;
+      for (let y = 0; y < wh; ++y)
+        for (let x = 0; x < ww; ++x) {
+          if (x < 100 && y < 24) continue;
+          const r = word(want, (y * ww + x) * 4);
+          if (r !== 0xffffffff) ++dots;
+          const p = word(d, (y * 3 * c.width + x * 3) * 4);
+          if (p !== r && differ++ === 0) first = `(${x}, ${y}): ${p.toString(16)} against ${r.toString(16)}`;
+          for (let k = 0; k < 9; ++k)
+            if (word(d, ((y * 3 + Math.floor(k / 3)) * c.width + x * 3 + (k % 3)) * 4) !== p) { ++uneven; break; }
+        }
+      // The text: some of its pixels differ within their 3 x 3 square.
+      let fine = 0;
+      for (let y = 0; y < 24; ++y)
+        for (let x = 0; x < 60; ++x) {
+          const p = word(d, (y * 3 * c.width + x * 3) * 4);
+          for (let k = 1; k < 9; ++k)
+            if (word(d, ((y * 3 + Math.floor(k / 3)) * c.width + x * 3 + (k % 3)) * 4) !== p) { ++fine; break; }
+        }
+      return { width: c.width, height: c.height, differ, uneven, first, dots, fine };
+    }, Buffer.from(want.data).toString('base64'), want.width, want.height);
+    await page.close();
+    expect(result.width === 3 * w && result.height === 3 * h, `backing store ${result.width}x${result.height} for ${w}x${h}`);
+    expect(want.width === w && want.height === h, `runner ${want.width}x${want.height}`);
+    expect(result.differ === 0, `${result.differ} pixels differ from the runner's, the first at ${result.first}`);
+    expect(result.uneven === 0, `${result.uneven} squares are not of one colour`);
+    expect(result.dots > 3000, `only ${result.dots} pixels are not white`);
+    expect(result.fine > 20, `the text looks scaled up (${result.fine} squares of more than one colour)`);
+  });
+}
+
+// ---- Threads: the page served by scripts/web.sh serve ------------------------------------
+
+const freePort = () => new Promise((resolve) => {
+  const s = net.createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
+});
+// scripts/web.sh serve on a free port, until stop().
+async function serveScript() {
+  const port = await freePort();
+  const root = path.resolve(pageDir, '../..');
+  const child = spawn('bash', ['scripts/web.sh', 'serve', String(port)], { cwd: root, stdio: ['ignore', 'ignore', 'pipe'] });
+  let errors = '';
+  child.stderr.on('data', (d) => { errors += d; });
+  const served = `http://127.0.0.1:${port}/`;
+  for (let k = 0; ; ++k) {
+    const up = await new Promise((resolve) => http.get(served, (r) => { r.resume(); resolve(r.statusCode === 200); })
+      .on('error', () => resolve(false)));
+    if (up) break;
+    if (k > 600 || child.exitCode !== null) throw new Error(`scripts/web.sh serve did not come up: ${errors}`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  return { url: served, stop: () => child.kill() };
+}
+
+async function threadTests() {
+  let served = null;
+  let page = null;
+  await check('served by scripts/web.sh serve the page is isolated across origins, with threads', async () => {
+    served = await serveScript();
+    const context = await browser.createBrowserContext();
+    contexts.push(context);
+    page = await context.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.goto(served.url, { waitUntil: 'load' });
+    await page.evaluate(() => molekuele.ready);
+    const state = await page.evaluate(async () => {
+      await molekuele.start([]);
+      return { isolated: crossOriginIsolated, threads: molekuele.maxThreads };
+    });
+    expect(state.isolated === true && state.threads >= 4, JSON.stringify(state));
+  });
+  // More threads than this machine's two cores wait for each other long: 200 000 points
+  // on two only.
+  const cases = [
+    [2, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '200000', '--kfaktor', '30'], ticks: 2 }]],
+    [4, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '50000', '--reibung', '3'], ticks: 3 }]],
+  ];
+  for (const [threads, scenarios] of cases)
+    await check(`on ${threads} threads the page's dumps equal the runner's`, async () => {
+      expect(page, 'no page');
+      for (const s of scenarios) {
+        const mine = await browserDump(page, [...s.options, '--threads', String(threads)], s.ticks);
+        const theirs = runnerText([...s.options, '--ticks', String(s.ticks)]);
+        expect(mine.length > 0 && mine === theirs, `${s.options.join(' ')}: first difference: ${firstDifference(mine, theirs)}`);
+      }
+    });
+  if (page) await page.close();
+  served?.stop();
 }
 
 async function speed() {
@@ -318,6 +828,32 @@ async function speed() {
                 `runner SCALAR 1 thread ${native.toFixed(2)} ms; page shows ${rate} frames per second`);
   }
   await page.close();
+
+  // Threads: the page as scripts/web.sh serve gives it, on one and on two threads, and
+  // the runner's scalar code on two, in turn.
+  const served = await serveScript();
+  try {
+    const iso = await browser.newPage();
+    await iso.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await iso.goto(served.url, { waitUntil: 'load' });
+    await iso.evaluate(() => molekuele.ready);
+    for (const [points, warm, ticks] of [[20000, 20, 30], [200000, 3, 4]]) {
+      const line = [`points ${points}, isolated page:`];
+      for (const threads of [1, 2]) {
+        await iso.evaluate(async (p, w, t) => { await molekuele.start(['--points', String(p), '--threads', String(t)]);
+                                                await molekuele.run(w); }, points, warm, threads);
+        const ms = await iso.evaluate(async (t) => { await molekuele.run(t); return molekuele.msPerTick; }, ticks);
+        line.push(`${threads} thread(s) ${ms.toFixed(2)} ms`);
+      }
+      const timed = spawnSync(runner, ['--points', String(points), '--ticks', String(warm + ticks), '--time',
+                                       '--threads', '2', '--simd', 'SCALAR'], { encoding: 'latin1' });
+      line.push(`runner SCALAR 2 threads ${Number(/ms_per_tick (\S+)/.exec(timed.stderr)[1]).toFixed(2)} ms`);
+      console.log(line.join('; '));
+    }
+    await iso.close();
+  } finally {
+    served.stop();
+  }
 }
 
 try {
@@ -328,7 +864,4 @@ try {
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-if (failed > 0) {
-  console.log(`${failed} failed`);
-  process.exit(1);
-}
+
