@@ -765,7 +765,11 @@ async function serveScript() {
     const up = await new Promise((resolve) => http.get(served, (r) => { r.resume(); resolve(r.statusCode === 200); })
       .on('error', () => resolve(false)));
     if (up) break;
-    if (k > 600 || child.exitCode !== null) throw new Error(`scripts/web.sh serve did not come up: ${errors}`);
+    if (k > 600 || child.exitCode !== null) {
+      // A server that came up too late would keep this process from ending.
+      child.kill();
+      throw new Error(`scripts/web.sh serve did not come up: ${errors}`);
+    }
     await new Promise((r) => setTimeout(r, 200));
   }
   return { url: served, stop: () => child.kill() };
