@@ -101,8 +101,7 @@ void CloseOnEndSignals(QObject* Parent)
     auto* notifier = new QSocketNotifier(EndSignalPipe[0], QSocketNotifier::Read, Parent);
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char bytes[64];
-        while (read(EndSignalPipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (read(EndSignalPipe[0], bytes, sizeof bytes) > 0) {}
         NobodyThere = true;
         // A box that waits for an answer ("Wirklich beenden?", an error) goes first;
         // its own loop then ends with the main one.

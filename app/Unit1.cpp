@@ -79,8 +79,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     FFrameDone = new QSocketNotifier(FWake.Read, QSocketNotifier::Read, this);
     connect(FFrameDone, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(FWake.Read, bytes, sizeof bytes) > 0) {
-        }
+        while (::read(FWake.Read, bytes, sizeof bytes) > 0) {}
         Guarded([this] { EndTick(false); });
     });
     FFrames = std::make_unique<TFrameThread>([fd = FWake.Write] {

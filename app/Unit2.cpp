@@ -3,11 +3,11 @@
 // makes the main window sizeable.
 #include "app/Unit2.h"
 
+#include "ParameterFacts.h"
 #include "app/Unit1.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/FormStyles.h"
 #include "platform/ui/MessageDialog.h"
-#include "ParameterFacts.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -90,9 +90,10 @@ bool Fits(const QFont& Font, const std::vector<std::pair<TLabel*, TEdit*>>& Rows
 // field, every field shows a value like -100.0000 whole and its text's height fits.
 void FitFontToLayout(TForm2* Form)
 {
-    const std::vector<std::pair<TLabel*, TEdit*>> rows{
-        {Form->Label2, Form->KFaktor}, {Form->Label3, Form->rfaktor},
-        {Form->Label4, Form->Reibung}, {Form->Label5, Form->Points}};
+    const std::vector<std::pair<TLabel*, TEdit*>> rows{{Form->Label2, Form->KFaktor},
+                                                       {Form->Label3, Form->rfaktor},
+                                                       {Form->Label4, Form->Reibung},
+                                                       {Form->Label5, Form->Points}};
     // As much room after the longest caption as the labels have before them.
     const int gap = Form->Label2->x();
     QFont font = Form->font();

@@ -153,8 +153,7 @@ bool TTableFile::LoadTable(const std::string& name)
         Status = StatusReadFailed;
         try {
             File.Close();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     Close();

@@ -20,11 +20,11 @@ inline constexpr int32_t MaxHeaderLength = 80;
 inline constexpr std::string_view FieldDelims{" ,;\t\n\v\f\r\a\b\0", 11};
 
 // Status codes of the last open or load.
-inline constexpr uint8_t StatusOk = 0;          // nothing failed
-inline constexpr uint8_t StatusReadFailed = 2;  // no file, or its structure ended early
-inline constexpr uint8_t StatusWriteFailed = 3; // a file did not open for writing
-inline constexpr uint8_t StatusNotRising = 4;   // X does not increase strictly
-inline constexpr uint8_t StatusTruncated = 5;   // MaxPoints read, the rest left
+inline constexpr uint8_t StatusOk = 0;           // nothing failed
+inline constexpr uint8_t StatusReadFailed = 2;   // no file, or its structure ended early
+inline constexpr uint8_t StatusWriteFailed = 3;  // a file did not open for writing
+inline constexpr uint8_t StatusNotRising = 4;    // X does not increase strictly
+inline constexpr uint8_t StatusTruncated = 5;    // MaxPoints read, the rest left
 
 // Widens [min, max] to take v in.
 void Widen(double& min, double& max, double v);

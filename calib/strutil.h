@@ -23,10 +23,10 @@ public:
     // The next token, or the empty text once the line is used up.
     std::string NextToken(std::string_view delims);
 
-    std::string Line;    // the line being split
-    int32_t Len = 0;     // its length when it was set
-    int32_t Start = 1;   // 1-based position of the token found last
-    int32_t Stop = 0;    // 1-based position just behind that token
+    std::string Line;   // the line being split
+    int32_t Len = 0;    // its length when it was set
+    int32_t Start = 1;  // 1-based position of the token found last
+    int32_t Stop = 0;   // 1-based position just behind that token
 };
 
 // 1-based position of the first c in text; 0 when it does not occur.

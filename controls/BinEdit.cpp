@@ -3,8 +3,7 @@
 using namespace Myedit;
 
 TBinEdit::TBinEdit(TComponent* AOwner) : TEdit(AOwner)
-{
-}
+{}
 
 std::uint32_t TBinEdit::wert() const
 {

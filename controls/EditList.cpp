@@ -137,8 +137,7 @@ TRealEditList::TRealEditList(TComponent* AOwner) : TRealEditList(AOwner, TDeferI
 }
 
 TRealEditList::TRealEditList(TComponent* AOwner, TDeferItems Defer) : TEditList(AOwner, Defer)
-{
-}
+{}
 
 void TRealEditList::Setkomma(int Value)
 {

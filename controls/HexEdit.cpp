@@ -5,8 +5,7 @@
 using namespace Myedit;
 
 THexEdit::THexEdit(TComponent* AOwner) : TEdit(AOwner)
-{
-}
+{}
 
 std::uint32_t THexEdit::wert() const
 {

@@ -5,8 +5,7 @@
 using namespace Myedit;
 
 TIntEdit::TIntEdit(TComponent* AOwner) : TEdit(AOwner)
-{
-}
+{}
 
 std::int32_t TIntEdit::wert() const
 {

@@ -27,4 +27,4 @@ inline int ClampedSize(int Pos, std::int64_t Size)
     return static_cast<int>(std::clamp(Size, IntMin, std::min(IntMax, IntMax - Pos)));
 }
 
-} // namespace Layout
+}  // namespace Layout

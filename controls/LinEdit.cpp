@@ -39,10 +39,8 @@ const std::vector<std::string> TableTemplate{"BEGIN", "0, 0", "END"};
 
 }  // namespace
 
-TLinEdit::TLinEdit(TComponent* AOwner)
-    : TEdit(AOwner)
-{
-}
+TLinEdit::TLinEdit(TComponent* AOwner) : TEdit(AOwner)
+{}
 
 void TLinEdit::Update()
 {

@@ -42,7 +42,7 @@ std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High);
 // safe to call repeatedly.
 void RegisterMyeditClasses();
 
-} // namespace Myedit
+}  // namespace Myedit
 
 // A real number with Komma decimals and the unit Einheit appended.
 class TRealEdit : public TEdit {

@@ -13,7 +13,7 @@ std::string Trim(const std::string& Text)
     return std::string(CharRules::TrimControlsAndSpaces(Text));
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t TextToInt(const std::string& Text)
 {
@@ -75,8 +75,7 @@ std::string NumberPart(const std::string& Text, const std::string& Unit)
     std::size_t unitEnd = Unit.size();
     while (unitEnd > 0 && CharRules::IsControlOrSpace(Unit[unitEnd - 1]))
         --unitEnd;
-    const std::string_view unit =
-        unitEnd > 0 ? std::string_view(Unit).substr(0, unitEnd) : std::string_view(Unit);
+    const std::string_view unit = unitEnd > 0 ? std::string_view(Unit).substr(0, unitEnd) : std::string_view(Unit);
     const auto at = trimmed.find(unit);
     if (at == std::string::npos || at == 0)
         return trimmed;
@@ -92,4 +91,4 @@ std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High)
     return Value;
 }
 
-} // namespace Myedit
+}  // namespace Myedit

@@ -57,7 +57,7 @@ void RegisterEditClasses()
     RegisterProperty("TRealSpinEditList", "OnSpinClick", Event(&TRealSpinEditList::OnSpinClick));
 }
 
-} // namespace
+}  // namespace
 
 void RegisterMyeditClasses()
 {
@@ -66,4 +66,4 @@ void RegisterMyeditClasses()
     (void)registered;
 }
 
-} // namespace Myedit
+}  // namespace Myedit

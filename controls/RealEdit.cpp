@@ -5,8 +5,7 @@
 using namespace Myedit;
 
 TRealEdit::TRealEdit(TComponent* AOwner) : TEdit(AOwner)
-{
-}
+{}
 
 double TRealEdit::Wert() const
 {

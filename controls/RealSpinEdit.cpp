@@ -49,10 +49,10 @@ void TRealSpinEdit::Setspinwidth(int Value)
 void TRealSpinEdit::UpDownClick(TObject*, TUDBtnType Button)
 {
     const double value = Wert();
-    const double quotient = std::nearbyint(value / Fincrement); // ties to even
+    const double quotient = std::nearbyint(value / Fincrement);  // ties to even
     // Beyond the 64-bit grid (a huge value or a tiny increment) the doubles are far
     // coarser than the step: the value is not snapped and only the step is applied.
-    constexpr double GridLimit = 9223372036854775808.0; // 2^63
+    constexpr double GridLimit = 9223372036854775808.0;  // 2^63
     double base = value;
     if (quotient >= -GridLimit && quotient < GridLimit) {
         const auto n = static_cast<std::int64_t>(quotient);

@@ -8,8 +8,7 @@
 using namespace Myedit;
 
 TTimeEdit::TTimeEdit(TComponent* AOwner) : TEdit(AOwner)
-{
-}
+{}
 
 double TTimeEdit::wert() const
 {

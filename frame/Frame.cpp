@@ -59,8 +59,8 @@ void TickAndDrawFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const TDXIm
     DrawFrame(Sim, Surface, ImageList, Values);
 }
 
-void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
-                   int32_t W, int32_t H)
+void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W,
+                   int32_t H)
 {
     const TPixelRows dest(Surface);
     const int32_t n = Sim.ActiveCount;
@@ -68,7 +68,8 @@ void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TD
         DrawParticle(dest, ImageList, Sim.Particles[i], W, H);
 }
 
-TFrameThread::TFrameThread(std::function<void()> Done) : FDone(std::move(Done)), FThread([this] { Run(); }) {}
+TFrameThread::TFrameThread(std::function<void()> Done) : FDone(std::move(Done)), FThread([this] { Run(); })
+{}
 
 TFrameThread::~TFrameThread()
 {

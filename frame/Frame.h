@@ -100,13 +100,13 @@ void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t Frame
 // After a whole step this gives the same pixels as drawing each particle right after its
 // move (the frame as written, tests/support/ReferenceFrame.h), since a particle's move
 // changes no other particle. W and H are the surface's size of this tick.
-void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
-                   int32_t W, int32_t H);
+void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W,
+                   int32_t H);
 
 // A particle's dot with its top-left corner at the rounded position (a half to the
 // even neighbour), unless it stands on or beyond the right or bottom edge.
-inline void DrawParticle(const TPixelRows& Dest, const TDXImageList& ImageList, const TParticle& P,
-                         int32_t W, int32_t H)
+inline void DrawParticle(const TPixelRows& Dest, const TDXImageList& ImageList, const TParticle& P, int32_t W,
+                         int32_t H)
 {
     if (!(W > P.X && H > P.Y) || static_cast<size_t>(P.Sprite) >= ImageList.Items.size())
         return;

@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (loaded || curve.Status == StatusNotRising) {
         FUZZ_CHECK(curve.PointCount >= 0 && curve.PointCount <= MaxPoints, "PointCount %d", curve.PointCount);
-        FUZZ_CHECK(curve.HeaderCount >= 0 && curve.HeaderCount <= MaxHeaderLines, "HeaderCount %d",
-                   curve.HeaderCount);
+        FUZZ_CHECK(curve.HeaderCount >= 0 && curve.HeaderCount <= MaxHeaderLines, "HeaderCount %d", curve.HeaderCount);
         for (int32_t i = 0; i < curve.HeaderCount; ++i)
             FUZZ_CHECK(curve.HeaderLine(i).size() <= static_cast<std::size_t>(MaxHeaderLength), "header %d", i);
         for (int32_t i = 0; i < curve.PointCount; ++i) {

@@ -21,7 +21,10 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string Trim(std::string_view s)
 {
@@ -33,7 +36,10 @@ std::string Trim(std::string_view s)
     return std::string(s.substr(b, e - b));
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string LowerText(std::string s)
 {
@@ -99,9 +105,11 @@ void CheckHolds(const TMemIniFile& ini, const std::vector<std::string>& sections
     for (const Expected& e : keys) {
         FUZZ_CHECK(ini.ValueExists(e.Section, e.Key), "%s: key %s in [%s] lost", when, e.Key.c_str(),
                    e.Section.c_str());
-        const std::string v = ini.ReadString(e.Section, e.Key, "\x01" "default");
-        FUZZ_CHECK(v == e.Value, "%s: [%s] %s reads '%s', not '%s'", when, e.Section.c_str(), e.Key.c_str(),
-                   v.c_str(), e.Value.c_str());
+        const std::string v = ini.ReadString(e.Section, e.Key,
+                                             "\x01"
+                                             "default");
+        FUZZ_CHECK(v == e.Value, "%s: [%s] %s reads '%s', not '%s'", when, e.Section.c_str(), e.Key.c_str(), v.c_str(),
+                   e.Value.c_str());
     }
 }
 

@@ -92,8 +92,7 @@ std::string NumberText(double Value)
 
 const std::vector<std::pair<std::string, std::string>>& TGalleryForm::TimeUnits()
 {
-    static const std::vector<std::pair<std::string, std::string>> units{
-        {"Uhr", " Uhr"}, {"h", " h"}, {"keine", ""}};
+    static const std::vector<std::pair<std::string, std::string>> units{{"Uhr", " Uhr"}, {"h", " h"}, {"keine", ""}};
     return units;
 }
 

@@ -56,8 +56,7 @@ void EnterSampleFolder(const std::string& IniPath)
     if (FileExists(SampleTableName))
         return;
     const std::string program = ProgramDir();
-    for (const std::string& source : {program + SampleTableName,
-                                      program + MOLEKUELE_GALLERY_DATA + SampleTableName}) {
+    for (const std::string& source : {program + SampleTableName, program + MOLEKUELE_GALLERY_DATA + SampleTableName}) {
         std::string bytes;
         if (ReadWhole(source, bytes)) {
             ReplaceFile(SampleTableName, bytes);

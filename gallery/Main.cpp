@@ -5,9 +5,9 @@
 #include "controls/Myedit.h"
 #include "gallery/Gallery.h"
 #include "gallery/GalleryFiles.h"
-#include "store/Default.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Forms.h"
+#include "store/Default.h"
 
 #include <QApplication>
 

@@ -64,8 +64,8 @@ bool WriteSvg(const std::vector<uint32_t>& Squares, const std::filesystem::path&
 {
     std::ofstream out(File, std::ios::binary);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 "
-        << Grid << ' ' << Grid << "\" shape-rendering=\"crispEdges\">\n";
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 " << Grid << ' '
+        << Grid << "\" shape-rendering=\"crispEdges\">\n";
     for (int y = 0; y < Grid; ++y)
         for (int x = 0; x < Grid; ++x)
             if (const uint32_t c = Squares[y * Grid + x]) {

@@ -14,7 +14,7 @@ constexpr int32_t SkipFor(double s)
         return 10;
     if (s >= 0.1)
         return static_cast<int32_t>(1.0 / s);  // 10 down to 0
-    return 0;  // NaN: search again at the next tick
+    return 0;                                  // NaN: search again at the next tick
 }
 
 // The skip count after a search, SkipFor(sqrt(sqrt(q))), from the squared speed
@@ -29,9 +29,8 @@ struct TSkipThresholds {
     // the count to the roots around every threshold. Written out, as no portable
     // compiler takes a square root in a constant expression.
     double UpTo[10] = {
-        0x1.0000000000003p+0,  0x1.0000000000003p-4, 0x1.948b0fcd6e9ep-7,   0x1.0000000000003p-8,
-        0x1.a36e2eb1c433p-10,  0x1.948b0fcd6e9ep-11, 0x1.b4b985cf97efcp-12, 0x1.0000000000003p-12,
-        0x1.3fa39ab547998p-13, 0x1.a36e2eb1c433p-14,
+        0x1.0000000000003p+0, 0x1.0000000000003p-4,  0x1.948b0fcd6e9ep-7,   0x1.0000000000003p-8,  0x1.a36e2eb1c433p-10,
+        0x1.948b0fcd6e9ep-11, 0x1.b4b985cf97efcp-12, 0x1.0000000000003p-12, 0x1.3fa39ab547998p-13, 0x1.a36e2eb1c433p-14,
     };
 
     constexpr int32_t Skip(double q) const

@@ -7,15 +7,15 @@
 struct TSimulation;
 
 struct TParticle {
-    double X;       // horizontal position in surface pixels, 0 is the left edge
-    double Y;       // vertical position, 0 is the top edge, growing downwards
-    double VX;      // velocity in pixels per tick
+    double X;   // horizontal position in surface pixels, 0 is the left edge
+    double Y;   // vertical position, 0 is the top edge, growing downwards
+    double VX;  // velocity in pixels per tick
     double VY;
-    int32_t Sprite; // picture index 0..6
-    int32_t CellX;  // grid column of the last grid build, 0..29
-    int32_t CellY;  // grid row of the last grid build, 0..29
-    int32_t Next;   // next particle in the same cell's list, -1 ends it
-    int32_t Skip;   // ticks still to pass before the next neighbour search
+    int32_t Sprite;  // picture index 0..6
+    int32_t CellX;   // grid column of the last grid build, 0..29
+    int32_t CellY;   // grid row of the last grid build, 0..29
+    int32_t Next;    // next particle in the same cell's list, -1 ends it
+    int32_t Skip;    // ticks still to pass before the next neighbour search
 };
 
 inline constexpr int MaxParticles = 200000;

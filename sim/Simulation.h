@@ -21,14 +21,14 @@ struct TSimulation {
     uint32_t RandomState = 0;
 
     // Per-tick values, rewritten by PrepareStep before any particle moves.
-    double PullCoef = 0.0;       // rfaktor / 100000
-    double RepelCoef = 0.0;      // KFaktor
-    double DampCoef = 1.0;       // 1 - Reibung / 1000
-    int32_t ActiveCount = 0;     // Points, at most MaxParticles
+    double PullCoef = 0.0;    // rfaktor / 100000
+    double RepelCoef = 0.0;   // KFaktor
+    double DampCoef = 1.0;    // 1 - Reibung / 1000
+    int32_t ActiveCount = 0;  // Points, at most MaxParticles
     int32_t SurfaceWidth = 0;
     int32_t SurfaceHeight = 0;
-    double CX = 0.0, CY = 0.0;   // integer halves of the surface size
-    double CutOff = 0.0;         // SurfaceWidth / GridCells, the interaction distance
+    double CX = 0.0, CY = 0.0;  // integer halves of the surface size
+    double CutOff = 0.0;        // SurfaceWidth / GridCells, the interaction distance
 
     // Heads of the per-cell lists, [column][row], each index 0..GridCells. Column and row
     // GridCells are never filled; they let a particle in the last column or row read an

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-void PrepareStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                 int32_t Width, int32_t Height)
+void PrepareStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
+                 int32_t Height)
 {
     sim.SurfaceWidth = Width;
     sim.SurfaceHeight = Height;
@@ -56,8 +56,8 @@ void AdvanceParticle(TSimulation& sim, int32_t i)
     PullAndMove(sim, p);
 }
 
-void SimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                    int32_t Width, int32_t Height)
+void SimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
+                    int32_t Height)
 {
     PrepareStep(sim, rfaktor, KFaktor, Reibung, Points, Width, Height);
     for (int32_t i = 1; i <= sim.ActiveCount; ++i)

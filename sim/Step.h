@@ -7,8 +7,8 @@
 
 struct TSimulation;
 
-void PrepareStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                 int32_t Width, int32_t Height);
+void PrepareStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
+                 int32_t Height);
 
 // The pair rule: particle i is pushed by particle j (only i changes).
 void InteractPair(TSimulation& sim, int32_t i, int32_t j);
@@ -17,5 +17,5 @@ void InteractPair(TSimulation& sim, int32_t i, int32_t j);
 void AdvanceParticle(TSimulation& sim, int32_t i);
 
 // PrepareStep, then AdvanceParticle for 1..ActiveCount, without drawing.
-void SimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                    int32_t Width, int32_t Height);
+void SimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
+                    int32_t Height);

@@ -22,12 +22,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <utility>
-#include <vector>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,15 +39,42 @@ std::string Num(int i)
 // The keys of the store, each spelled here once. N is the component's name; the section
 // is the name of its owner.
 namespace Key {
-std::string Count(const std::string& N) { return N + ".count"; }                 // memo, list box
-std::string Line(const std::string& N, int i) { return N + ".line" + Num(i); }   // memo
-std::string Item(const std::string& N, int i) { return N + ".item" + Num(i); }   // list box
-std::string ItemCount(const std::string& N) { return N + ".itemcount"; }         // list view
-std::string Caption(const std::string& N, int i) { return N + ".i" + Num(i); }   // list view
-std::string Checked(const std::string& N, int i) { return N + ".checked" + Num(i); }
-std::string SubCount(const std::string& N, int i) { return N + ".subitemcount" + Num(i); }
-std::string Sub(const std::string& N, int i, int j) { return Caption(N, i) + ".s" + Num(j); }
-std::string ListEdit(const std::string& N, int i) { return N + Num(i); }          // edit lists
+std::string Count(const std::string& N)
+{
+    return N + ".count";
+}  // memo, list box
+std::string Line(const std::string& N, int i)
+{
+    return N + ".line" + Num(i);
+}  // memo
+std::string Item(const std::string& N, int i)
+{
+    return N + ".item" + Num(i);
+}  // list box
+std::string ItemCount(const std::string& N)
+{
+    return N + ".itemcount";
+}  // list view
+std::string Caption(const std::string& N, int i)
+{
+    return N + ".i" + Num(i);
+}  // list view
+std::string Checked(const std::string& N, int i)
+{
+    return N + ".checked" + Num(i);
+}
+std::string SubCount(const std::string& N, int i)
+{
+    return N + ".subitemcount" + Num(i);
+}
+std::string Sub(const std::string& N, int i, int j)
+{
+    return Caption(N, i) + ".s" + Num(j);
+}
+std::string ListEdit(const std::string& N, int i)
+{
+    return N + Num(i);
+}  // edit lists
 }  // namespace Key
 
 // One kind of stored component: which components it takes, and how their values go
@@ -64,8 +91,10 @@ bool Is(TComponent* C)
     return dynamic_cast<T*>(C) != nullptr;
 }
 
-void Nothing(TMemIniFile&, const std::string&, const std::string&, TComponent*) {}
-void NothingBack(const TMemIniFile&, const std::string&, const std::string&, TComponent*) {}
+void Nothing(TMemIniFile&, const std::string&, const std::string&, TComponent*)
+{}
+void NothingBack(const TMemIniFile&, const std::string&, const std::string&, TComponent*)
+{}
 
 // An edit list of item type List: one text per item, under the list's name and the
 // item's index. Each list type is asked through its own item access.
@@ -227,7 +256,8 @@ const TKind* KindOf(TComponent* C)
 
 }  // namespace
 
-Tiniobj::Tiniobj(const std::string& FileName) : TMemIniFile(FileName) {}
+Tiniobj::Tiniobj(const std::string& FileName) : TMemIniFile(FileName)
+{}
 
 void Tiniobj::SaveForm(TComponent* Root)
 {
@@ -368,8 +398,7 @@ public:
         const std::string folder = slash == std::string::npos ? "." : FileName.substr(0, slash + 1);
         Fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (Fd >= 0)
-            while (flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (flock(Fd, LOCK_EX) != 0 && errno == EINTR) {}
     }
     ~TFolderLock()
     {
@@ -385,7 +414,8 @@ private:
 
 }  // namespace
 
-TFormStateFile::TFormStateFile(std::string Path, TComponent* Root) : FPath(std::move(Path)), FRoot(Root) {}
+TFormStateFile::TFormStateFile(std::string Path, TComponent* Root) : FPath(std::move(Path)), FRoot(Root)
+{}
 
 bool TFormStateFile::Restore()
 {

@@ -6,9 +6,9 @@
 #include "tools/RunnerOutput.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -27,8 +27,8 @@ T ParseNumber(std::string_view option, std::string_view text, T low, T high)
 {
     const std::optional<T> value = ReadOptionNumber(text, low, high);
     if (!value)
-        Fail(std::string(option) + ": '" + std::string(text) + "' is not a number in " +
-             std::to_string(low) + ".." + std::to_string(high));
+        Fail(std::string(option) + ": '" + std::string(text) + "' is not a number in " + std::to_string(low) + ".." +
+             std::to_string(high));
     return *value;
 }
 
@@ -72,7 +72,9 @@ constexpr OptionRow OptionTable[] = {
     {"--client", "WxH", "the main window's client area, seeded over (1024x768)",
      [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.ClientWidth, o.ClientHeight); }},
     {"--window-height", "N", "the main window's outer height (the client height)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.WindowHeight = ParseNumber<int32_t>(opt, v, 1, 100000); }},
+     [](Options& o, std::string_view opt, std::string_view v) {
+         o.WindowHeight = ParseNumber<int32_t>(opt, v, 1, 100000);
+     }},
     {"--surface", "WxH", "the surface of the ticks and pictures (the client size)",
      [](Options& o, std::string_view opt, std::string_view v) { ParseSize(opt, v, o.SurfaceWidth, o.SurfaceHeight); }},
     {"--kfaktor", "V", "Kolisionsfaktor, the push between near points (10)",
@@ -82,28 +84,38 @@ constexpr OptionRow OptionTable[] = {
     {"--reibung", "V", "Reibung, the friction (0)",
      [](Options& o, std::string_view opt, std::string_view v) { o.Tick.Reibung = ParseReal(opt, v); }},
     {"--points", "N", "the number of points, 1..200000 as the window keeps it (40)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.Tick.Points = ParseNumber<int32_t>(opt, v, PointsMin, PointsMax); }},
+     [](Options& o, std::string_view opt, std::string_view v) {
+         o.Tick.Points = ParseNumber<int32_t>(opt, v, PointsMin, PointsMax);
+     }},
     {"--ticks", "T", "the ticks to run; 0 keeps the seeded cloud (1)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.Ticks = ParseNumber<int64_t>(opt, v, 0, INT64_MAX); }},
-    {"--dump", "FILE", "after the last tick, instead of the summary, one line\n"
-                       "per point: i X Y VX VY Sprite CellX CellY Next Skip,\n"
-                       "the reals as C hex floats; - is standard output",
+     [](Options& o, std::string_view opt, std::string_view v) {
+         o.Ticks = ParseNumber<int64_t>(opt, v, 0, INT64_MAX);
+     }},
+    {"--dump", "FILE",
+     "after the last tick, instead of the summary, one line\n"
+     "per point: i X Y VX VY Sprite CellX CellY Next Skip,\n"
+     "the reals as C hex floats; - is standard output",
      [](Options& o, std::string_view opt, std::string_view v) { o.Dump = ParseName(opt, v); }},
     {"--dump-all", "", "--dump writes all 200000 particles",
      [](Options& o, std::string_view, std::string_view) { o.DumpAll = true; }},
-    {"--png", "FILE", "the last tick's frame as the window draws it, with the\n"
-                      "frame-rate read-out at 0",
+    {"--png", "FILE",
+     "the last tick's frame as the window draws it, with the\n"
+     "frame-rate read-out at 0",
      [](Options& o, std::string_view opt, std::string_view v) { o.Png = ParseName(opt, v); }},
     {"--grid", "", "the pictures with \"Gitter\" ticked",
      [](Options& o, std::string_view, std::string_view) { o.Grid = true; }},
-    {"--frames", "DIR", "every tick's frame, drawn as --png draws it, as\n"
-                        "DIR/frame-000001.png, DIR/frame-000002.png, ...;\n"
-                        "makes DIR if missing, replaces frames of those names",
+    {"--frames", "DIR",
+     "every tick's frame, drawn as --png draws it, as\n"
+     "DIR/frame-000001.png, DIR/frame-000002.png, ...;\n"
+     "makes DIR if missing, replaces frames of those names",
      [](Options& o, std::string_view opt, std::string_view v) { o.Frames = ParseName(opt, v); }},
     {"--every", "N", "with --frames: only every N-th tick's frame (1)",
-     [](Options& o, std::string_view opt, std::string_view v) { o.Every = ParseNumber<int64_t>(opt, v, 1, INT64_MAX); }},
-    {"--time", "", "prints target NAME and ms_per_tick VALUE on standard\n"
-                    "error",
+     [](Options& o, std::string_view opt, std::string_view v) {
+         o.Every = ParseNumber<int64_t>(opt, v, 1, INT64_MAX);
+     }},
+    {"--time", "",
+     "prints target NAME and ms_per_tick VALUE on standard\n"
+     "error",
      [](Options& o, std::string_view, std::string_view) { o.Time = true; }},
     {"--threads", "N", "the fast step's threads, 1..30 (default: the cores, or one while faster)",
      [](Options& o, std::string_view opt, std::string_view v) {
@@ -113,8 +125,9 @@ constexpr OptionRow OptionTable[] = {
      }},
     {"--reference", "", "the plain step instead of the fast one (same bits)",
      [](Options& o, std::string_view, std::string_view) { o.Reference = true; }},
-    {"--simd", "NAME", "the fast step's vector target (the best this processor\n"
-                       "runs); list prints them, best first",
+    {"--simd", "NAME",
+     "the fast step's vector target (the best this processor\n"
+     "runs); list prints them, best first",
      [](Options& o, std::string_view, std::string_view v) { o.Step.Target = ParseTarget(v); }},
 };
 
@@ -220,16 +233,14 @@ Options ParseOptions(int argc, char** argv)
         if (w > MaxPictureSide || h > MaxPictureSide || bytes > MaxPictureBytes)
             Fail("a " + std::to_string(w) + "x" + std::to_string(h) + " picture takes " +
                  std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB; the runner draws at most " +
-                 std::to_string(MaxPictureSide) + " pixels on a side and " +
-                 std::to_string(MaxPictureBytes >> 20) + " MB (--surface or --client)");
+                 std::to_string(MaxPictureSide) + " pixels on a side and " + std::to_string(MaxPictureBytes >> 20) +
+                 " MB (--surface or --client)");
     }
     return o;
 }
-
 
 [[noreturn]] void Fail(const std::string& message)
 {
     std::fprintf(stderr, "molekuele-sim: %s\n", message.c_str());
     std::exit(2);
 }
-

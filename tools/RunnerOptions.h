@@ -10,7 +10,7 @@
 
 struct Options {
     int32_t ClientWidth = 1024, ClientHeight = 768;
-    int32_t WindowHeight = -1;                // default: the client height
+    int32_t WindowHeight = -1;                      // default: the client height
     int32_t SurfaceWidth = -1, SurfaceHeight = -1;  // default: the client size
     TTickValues Tick;  // --kfaktor, --rfaktor, --reibung, --points; the window's designed values
     int64_t Ticks = 1;

@@ -66,7 +66,6 @@ std::string WriteWhole(const std::string& name, const std::function<void(FILE*)>
     return result.Error == 0 ? std::string() : why(result.Error);
 }
 
-
 std::string Fixed(double v, int decimals)
 {
     char buf[64];
@@ -84,11 +83,11 @@ void WriteSummary(FILE* f, const Options& o, const TSimulation& sim)
         sy += p.Y;
         speed += std::sqrt(p.VX * p.VX + p.VY * p.VY);
     }
-    std::fprintf(f, "%" PRId32 " points, %" PRId64 " ticks on a %" PRId32 "x%" PRId32 " surface\n",
-                 n, o.Ticks, o.SurfaceWidth, o.SurfaceHeight);
+    std::fprintf(f, "%" PRId32 " points, %" PRId64 " ticks on a %" PRId32 "x%" PRId32 " surface\n", n, o.Ticks,
+                 o.SurfaceWidth, o.SurfaceHeight);
     if (n > 0)
-        std::fprintf(f, "centre of the cloud (%s, %s), mean speed %s pixels per tick\n",
-                     Fixed(sx / n, 2).c_str(), Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
+        std::fprintf(f, "centre of the cloud (%s, %s), mean speed %s pixels per tick\n", Fixed(sx / n, 2).c_str(),
+                     Fixed(sy / n, 2).c_str(), Fixed(speed / n, 4).c_str());
 }
 
 int WriteFailed(const std::string& message)
@@ -97,14 +96,12 @@ int WriteFailed(const std::string& message)
     return 1;
 }
 
-
 std::string FrameName(const std::string& folder, int64_t number)
 {
     char name[40];
     std::snprintf(name, sizeof name, "frame-%06" PRId64 ".png", number);
     return (std::filesystem::path(folder) / name).string();
 }
-
 
 #if MOLEKUELE_RUNNER_PNG
 Painter::Painter(const Options& o, int& argc, char** argv) : FOptions(o)
@@ -121,8 +118,8 @@ std::string Painter::Error() const
 {
     if (!FSurface->IsEmpty())
         return {};
-    return "cannot allocate a " + std::to_string(FOptions.SurfaceWidth) + "x" +
-           std::to_string(FOptions.SurfaceHeight) + " picture";
+    return "cannot allocate a " + std::to_string(FOptions.SurfaceWidth) + "x" + std::to_string(FOptions.SurfaceHeight) +
+           " picture";
 }
 
 std::string Painter::Write(const std::string& name, const TSimulation& sim)
@@ -141,7 +138,8 @@ std::string Painter::Write(const std::string& name, const TSimulation& sim)
     return WriteWhole(path, [&](FILE* f) { std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f); });
 }
 #else
-Painter::Painter(const Options&, int&, char**) {}
+Painter::Painter(const Options&, int&, char**)
+{}
 
 std::string Painter::Error() const
 {

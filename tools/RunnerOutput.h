@@ -85,8 +85,8 @@ public:
         const double seconds = std::chrono::duration<double>(now - FStart).count();
         const double rate = seconds > 0 ? static_cast<double>(t) / seconds : 0.0;
         const int64_t left = rate > 0 ? std::llround(static_cast<double>(FTicks - t) / rate) : 0;
-        std::fprintf(stderr, "\rtick %" PRId64 " of %" PRId64 ", %s ticks/s, %" PRId64 ":%02" PRId64 " left ",
-                     t, FTicks, Fixed(rate, 1).c_str(), left / 60, left % 60);
+        std::fprintf(stderr, "\rtick %" PRId64 " of %" PRId64 ", %s ticks/s, %" PRId64 ":%02" PRId64 " left ", t,
+                     FTicks, Fixed(rate, 1).c_str(), left / 60, left % 60);
         FShown = true;
     }
 

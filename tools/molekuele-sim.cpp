@@ -77,7 +77,9 @@ int main(int argc, char** argv)
 
     const std::string error =
         !o.Dump.empty()
-            ? WriteWhole(o.Dump, [&](FILE* f) { std::fputs(DumpText(sim, o.DumpAll ? MaxParticles : sim.ActiveCount).c_str(), f); })
+            ? WriteWhole(
+                  o.Dump,
+                  [&](FILE* f) { std::fputs(DumpText(sim, o.DumpAll ? MaxParticles : sim.ActiveCount).c_str(), f); })
             : WriteWhole("-", [&](FILE* f) { WriteSummary(f, o, sim); });
     if (!error.empty())
         return WriteFailed(error);

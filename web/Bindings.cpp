@@ -396,7 +396,7 @@ struct TIniTexts {
 };
 constexpr const char* NoText = "\n";
 constexpr std::string TIniTexts::*const TextsOf[] = {&TIniTexts::KFaktor, &TIniTexts::rfaktor, &TIniTexts::Reibung,
-                                                    &TIniTexts::Points,  &TIniTexts::Gitter,  &TIniTexts::Unterdruk};
+                                                     &TIniTexts::Points,  &TIniTexts::Gitter,  &TIniTexts::Unterdruk};
 constexpr const char* TextNames[] = {"KFaktor", "rfaktor", "Reibung", "Points", "Gitter", "Unterdruk"};
 
 // What Form, the section's lines in the store's form, holds under the panel's keys.

@@ -30,8 +30,7 @@ constexpr To bit_cast(const From& from) noexcept
 
 #if !defined(__cpp_lib_smart_ptr_for_overwrite)
 template <class T>
-    requires std::is_unbounded_array_v<T>
-unique_ptr<T> make_unique_for_overwrite(size_t n)
+requires std::is_unbounded_array_v<T> unique_ptr<T> make_unique_for_overwrite(size_t n)
 {
     return unique_ptr<T>(new std::remove_extent_t<T>[n]);
 }

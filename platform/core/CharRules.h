@@ -108,4 +108,4 @@ constexpr std::string_view TrimControlsAndSpaces(std::string_view text)
     return TrimIf(text, IsControlOrSpace);
 }
 
-} // namespace CharRules
+}  // namespace CharRules

@@ -54,8 +54,8 @@ void RemoveStaleTemporaries(const std::string& dir, const std::string& base)
         if (fd < 0)
             continue;
         struct stat info {};
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
-            info.st_nlink == 1 && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1 &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0)
             unlinkat(dirFd, entry->d_name, 0);
         close(fd);
     }
@@ -202,7 +202,9 @@ void RemoveStaleReplacements(const std::string& name)
 {
     const std::string target = FollowLinks(name);
     const size_t slash = target.rfind('/');
-    RemoveStaleTemporaries(slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash),
+    RemoveStaleTemporaries(slash == std::string::npos ? "."
+                           : slash == 0               ? "/"
+                                                      : target.substr(0, slash),
                            slash == std::string::npos ? target : target.substr(slash + 1));
 }
 
@@ -225,7 +227,8 @@ TReplaceResult ReplaceFile(const std::string& name, const std::function<int(int 
             fd = mkostemp(temporary.data(), O_CLOEXEC);
             if (fd < 0 || flock(fd, LOCK_EX) != 0)
                 break;
-            struct stat opened {}, named {};
+            struct stat opened {
+            }, named{};
             if (fstat(fd, &opened) == 0 && stat(temporary.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
                 opened.st_dev == named.st_dev)
                 break;

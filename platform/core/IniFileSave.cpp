@@ -57,8 +57,8 @@ int WriteInPlace(const std::string& Target, const std::string& Content)
     const std::string tail = TMemIniFile::InPlaceSaveTail(raw.size(), Content.size(), old);
 
     // The room first: once it is taken, no write below can meet a full disk.
-    if (fallocate(file.Fd, FALLOC_FL_KEEP_SIZE, size, static_cast<off_t>(tail.size())) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
+    if (fallocate(file.Fd, FALLOC_FL_KEEP_SIZE, size, static_cast<off_t>(tail.size())) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
         return errno;
     // The copy of the old content behind it, on the disk before the front changes. A
     // failure here takes the file back to its old length: nothing changed.

@@ -32,8 +32,7 @@ public:
     const std::string& FileName() const { return FFileName; }
 
     // The text after the key's "=" (possibly empty), or Default when the key is missing.
-    std::string ReadString(const std::string& Section, const std::string& Ident,
-                           const std::string& Default) const;
+    std::string ReadString(const std::string& Section, const std::string& Ident, const std::string& Default) const;
     // A decimal integer, or hexadecimal after "0x", "0X" or "$"; anything else, a value
     // outside 32 bits and a missing key give Default.
     int32_t ReadInteger(const std::string& Section, const std::string& Ident, int32_t Default) const;

@@ -116,7 +116,7 @@ std::optional<double> TryStrToFloat(std::string_view S)
     } else {
         const auto fracLead = fracDigits.find_first_not_of('0');
         if (fracLead == std::string_view::npos)
-            return zero; // every digit is zero (or there are none)
+            return zero;  // every digit is zero (or there are none)
         magnitude = exponent - static_cast<std::int64_t>(fracLead);
     }
     const double largest = std::numeric_limits<double>::max();

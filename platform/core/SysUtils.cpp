@@ -66,7 +66,7 @@ std::string ExponentText(double x)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string FloatToFixedText(double Value, int Digits)
 {
@@ -153,7 +153,7 @@ std::string TimeToHHMMText(double DateTime)
         const double timeOfDay = std::fabs(DateTime - std::trunc(DateTime));
         ms = std::llround(timeOfDay * static_cast<double>(MSecsPerDay));
         if (ms >= MSecsPerDay)
-            ms = 0; // rounded up into the next day
+            ms = 0;  // rounded up into the next day
     }
     const long long hours = ms / 3600000;
     const long long minutes = ms / 60000 % 60;

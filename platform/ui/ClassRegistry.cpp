@@ -64,7 +64,7 @@ bool IsIdentifier(const TPropertyValue& Value, const char* Name)
     return Value.Kind == TPropertyValue::TKind::Identifier && SameName(Value.Text, Name);
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t TPropertyValue::AsInteger() const
 {
@@ -130,8 +130,8 @@ const std::string& TPropertyValue::AsIdentifier() const
     throw EConvertError("Bezeichner erwartet");
 }
 
-bool RegisterClass(const std::string& ClassName, const std::string& ParentClassName,
-                   TComponentFactory Factory, TInstanceTest IsInstance)
+bool RegisterClass(const std::string& ClassName, const std::string& ParentClassName, TComponentFactory Factory,
+                   TInstanceTest IsInstance)
 {
     auto& registry = TClassRegistry::Instance();
     if (registry.Find(ClassName))

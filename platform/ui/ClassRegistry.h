@@ -30,16 +30,16 @@
 struct TPropertyValue {
     enum class TKind { Integer, Float, String, Identifier, Set, List, Binary };
     TKind Kind = TKind::Integer;
-    std::string Text;                  // number as written, decoded string, identifier, bytes
-    std::vector<std::string> Names;    // members of a set
-    std::vector<TPropertyValue> Items; // elements of a list
+    std::string Text;                   // number as written, decoded string, identifier, bytes
+    std::vector<std::string> Names;     // members of a set
+    std::vector<TPropertyValue> Items;  // elements of a list
 
     // Each raises EConvertError when the value is not of a fitting kind.
     std::int32_t AsInteger() const;
     std::uint32_t AsCardinal() const;
-    double AsFloat() const; // integers too
+    double AsFloat() const;  // integers too
     std::string AsString() const;
-    bool AsBoolean() const; // the identifiers True and False
+    bool AsBoolean() const;  // the identifiers True and False
     const std::string& AsIdentifier() const;
 };
 
@@ -52,8 +52,8 @@ using TInstanceTest = std::function<bool(const TComponent* Instance)>;
 // Registers a class under its name. A class registered before keeps its entry and the
 // call returns false. The parent must be registered already (or be empty). A class
 // without factory is abstract: it carries properties but cannot be created by name.
-bool RegisterClass(const std::string& ClassName, const std::string& ParentClassName,
-                   TComponentFactory Factory, TInstanceTest IsInstance);
+bool RegisterClass(const std::string& ClassName, const std::string& ParentClassName, TComponentFactory Factory,
+                   TInstanceTest IsInstance);
 
 template <class T>
 bool RegisterComponentClass(const std::string& ClassName, const std::string& ParentClassName)

@@ -31,8 +31,8 @@ public:
     virtual void SetName(const std::string& NewName);
 
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int Index) const; // ERangeError outside 0..ComponentCount-1
-    int ComponentIndex() const;              // position in the owner's list, -1 without owner
+    TComponent* Components(int Index) const;  // ERangeError outside 0..ComponentCount-1
+    int ComponentIndex() const;               // position in the owner's list, -1 without owner
     // The owned component of that name (ignoring case), or nullptr.
     TComponent* FindComponent(const std::string& AName) const;
     template <class T>

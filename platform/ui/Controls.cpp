@@ -62,8 +62,7 @@ void TControl::Update()
 }
 
 TCustomControl::TCustomControl(TComponent* AOwner) : QWidget(nullptr), TControl(AOwner, this)
-{
-}
+{}
 
 TCustomControl::~TCustomControl()
 {

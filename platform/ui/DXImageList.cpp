@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-TPictureCollectionItem::TPictureCollectionItem(int Width, int Height, std::vector<uint32_t> Pixels,
-                                               bool Transparent, uint32_t TransparentColor)
-    : FWidth(Width), FHeight(Height), FPixels(std::move(Pixels)),
+TPictureCollectionItem::TPictureCollectionItem(int Width, int Height, std::vector<uint32_t> Pixels, bool Transparent,
+                                               uint32_t TransparentColor)
+    : FWidth(Width),
+      FHeight(Height),
+      FPixels(std::move(Pixels)),
       FSkip(Transparent ? 0xFF000000u | (TransparentColor & 0xFFFFFF) : 0u)
 {
     FPixels.resize(static_cast<size_t>(Width) * Height, 0xFFFFFF);

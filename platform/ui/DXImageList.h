@@ -17,15 +17,14 @@ struct TPixelRows {
 
     explicit TPixelRows(TDirectDrawSurface& Surface)
         : Bits(Surface.Bits()), Pitch(Surface.Pitch()), Width(Surface.Width()), Top(0), Bottom(Surface.Height())
-    {
-    }
+    {}
 };
 
 class TPictureCollectionItem {
 public:
     // A picture of Width x Height device colours ($RRGGBB), row by row.
-    TPictureCollectionItem(int Width, int Height, std::vector<uint32_t> Pixels,
-                           bool Transparent = true, uint32_t TransparentColor = 0xFFFFFF);
+    TPictureCollectionItem(int Width, int Height, std::vector<uint32_t> Pixels, bool Transparent = true,
+                           uint32_t TransparentColor = 0xFFFFFF);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-TDirectDrawSurface::TDirectDrawSurface() : FCanvas(*this) {}
+TDirectDrawSurface::TDirectDrawSurface() : FCanvas(*this)
+{}
 
 TDirectDrawSurface::TDirectDrawSurface(int Width, int Height) : FCanvas(*this)
 {

@@ -21,12 +21,12 @@ public:
         uint32_t Color = 0x000000;
     };
     struct TFontSettings {
-        int Size = 8;                 // in points, at 96 dots per inch
+        int Size = 8;  // in points, at 96 dots per inch
         uint32_t Color = 0x000000;
         std::string Name = "DejaVu Sans";
     };
     struct TBrushSettings {
-        uint32_t Color = 0xFFFFFF;    // the text's background
+        uint32_t Color = 0xFFFFFF;  // the text's background
     };
 
     TPenSettings Pen;

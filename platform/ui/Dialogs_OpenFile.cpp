@@ -7,10 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-TOpenDialog::TOpenDialog(TComponent* AOwner)
-    : TComponent(AOwner)
-{
-}
+TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner)
+{}
 
 QStringList OpenDialogNameFilters(const std::string& Filter)
 {

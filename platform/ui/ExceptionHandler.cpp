@@ -19,7 +19,7 @@ TExceptionHook& Hook()
     return hook;
 }
 
-} // namespace
+}  // namespace
 
 std::string CurrentExceptionMessage()
 {
@@ -51,8 +51,8 @@ void ShowExceptionMessage(const std::string& Message)
     QPointer<QWidget> active = QApplication::activeWindow();
     // A child window of the main window, so that it shows above it on every window system.
     WaitForMainWindowMapped();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    ToQString(Message), QMessageBox::Ok, DialogOwner());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), ToQString(Message), QMessageBox::Ok,
+                    DialogOwner());
     box.exec();
     // The box took the activation; give it back so the focus lands where it was.
     if (active) {

@@ -306,7 +306,8 @@ private:
         } else {
             while (!AtEnd()) {
                 const char c = Peek();
-                const bool expSign = (c == '-' || c == '+') && !text.empty() && (text.back() == 'e' || text.back() == 'E');
+                const bool expSign =
+                    (c == '-' || c == '+') && !text.empty() && (text.back() == 'e' || text.back() == 'E');
                 if (CharRules::IsDigit(c) || expSign) {
                     text += c;
                 } else if (c == '.' || c == 'e' || c == 'E') {
@@ -427,7 +428,7 @@ private:
     std::vector<TComponent*> FCreated;
 };
 
-} // namespace
+}  // namespace
 
 void ReadFormDescription(TComponent* Root, std::string_view Description)
 {

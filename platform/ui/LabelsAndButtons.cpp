@@ -25,9 +25,7 @@ void TLabel::SetCaption(const std::string& Value)
 TButton::TButton(TComponent* AOwner) : QPushButton(nullptr), TControl(AOwner, this)
 {
     setGeometry(0, 0, 75, 25);
-    connect(this, &QPushButton::clicked, this, [this] {
-        GuardedEvent(OnClick, this);
-    });
+    connect(this, &QPushButton::clicked, this, [this] { GuardedEvent(OnClick, this); });
 }
 
 TButton::~TButton()
@@ -53,9 +51,7 @@ void TButton::Click()
 TCheckBox::TCheckBox(TComponent* AOwner) : QCheckBox(nullptr), TControl(AOwner, this)
 {
     setGeometry(0, 0, 97, 17);
-    connect(this, &QCheckBox::toggled, this, [this] {
-        GuardedEvent(OnClick, this);
-    });
+    connect(this, &QCheckBox::toggled, this, [this] { GuardedEvent(OnClick, this); });
 }
 
 TCheckBox::~TCheckBox()
@@ -102,9 +98,7 @@ TScrollBar::TScrollBar(TComponent* AOwner) : QScrollBar(Qt::Horizontal, nullptr)
 {
     setGeometry(0, 0, 121, 17);
     setRange(0, 100);
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        GuardedEvent(OnChange, this);
-    });
+    connect(this, &QScrollBar::valueChanged, this, [this] { GuardedEvent(OnChange, this); });
 }
 
 TScrollBar::~TScrollBar()

@@ -154,9 +154,7 @@ void TListBox::ItemsAdd(const std::string& S)
 TCustomComboBox::TCustomComboBox(TComponent* AOwner) : QComboBox(nullptr), TControl(AOwner, this)
 {
     setGeometry(0, 0, 145, 21);
-    connect(this, &QComboBox::currentTextChanged, this, [this] {
-        GuardedEvent(OnChange, this);
-    });
+    connect(this, &QComboBox::currentTextChanged, this, [this] { GuardedEvent(OnChange, this); });
 }
 
 TCustomComboBox::~TCustomComboBox()

@@ -23,9 +23,12 @@ struct TButtonInfo {
 };
 
 constexpr TButtonInfo ButtonInfos[] = {
-    {TMsgDlgBtn::mbYes, "&Ja", mrYes},           {TMsgDlgBtn::mbNo, "&Nein", mrNo},
-    {TMsgDlgBtn::mbOK, "OK", mrOk},               {TMsgDlgBtn::mbCancel, "Abbrechen", mrCancel},
-    {TMsgDlgBtn::mbAbort, "&Abbrechen", mrAbort}, {TMsgDlgBtn::mbRetry, "&Wiederholen", mrRetry},
+    {TMsgDlgBtn::mbYes, "&Ja", mrYes},
+    {TMsgDlgBtn::mbNo, "&Nein", mrNo},
+    {TMsgDlgBtn::mbOK, "OK", mrOk},
+    {TMsgDlgBtn::mbCancel, "Abbrechen", mrCancel},
+    {TMsgDlgBtn::mbAbort, "&Abbrechen", mrAbort},
+    {TMsgDlgBtn::mbRetry, "&Wiederholen", mrRetry},
     {TMsgDlgBtn::mbIgnore, "&Ignorieren", mrIgnore},
 };
 
@@ -89,13 +92,13 @@ protected:
 
 }  // namespace
 
-QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType,
-                             const std::vector<TMsgDlgBtn>& Buttons, QWidget* Parent)
+QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, const std::vector<TMsgDlgBtn>& Buttons,
+                             QWidget* Parent)
 {
     auto* dialog = new TMessageDialog(Parent);
     dialog->setWindowTitle(DlgType == TMsgDlgType::mtCustom ? QApplication::applicationName() : TitleOf(DlgType));
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowStaysOnTopHint);
 
     auto* text = new QLabel(ToQString(Msg));
     text->setObjectName("Message");
@@ -135,8 +138,8 @@ QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType,
         defaultButton->setFocus();
     }
     dialog->EscapeResult = has(TMsgDlgBtn::mbCancel) ? mrCancel
-                         : has(TMsgDlgBtn::mbNo)     ? mrNo
-                         : has(TMsgDlgBtn::mbOK)     ? mrOk
+                           : has(TMsgDlgBtn::mbNo)   ? mrNo
+                           : has(TMsgDlgBtn::mbOK)   ? mrOk
                                                      : mrCancel;
 
     auto* layout = new QVBoxLayout(dialog);

@@ -27,10 +27,6 @@ constexpr std::array<uint32_t, ParticlePictureSize * ParticlePictureSize> Partic
     };
     const uint32_t W = ParticlePictureClear, E = tones[k].E, M = tones[k].M, K = tones[k].K;
     return {
-        W, E, M, E, W,
-        E, K, K, K, E,
-        M, K, K, K, M,
-        E, K, K, K, E,
-        W, E, M, E, W,
+        W, E, M, E, W, E, K, K, K, E, M, K, K, K, M, E, K, K, K, E, W, E, M, E, W,
     };
 }

@@ -28,16 +28,22 @@ TPropertySetter EnumProperty(void (*Apply)(TComponent*, E), const std::pair<cons
 }
 
 constexpr std::pair<const char*, TFormBorderStyle> BorderStyleNames[] = {
-    {"bsNone", TFormBorderStyle::bsNone},           {"bsSingle", TFormBorderStyle::bsSingle},
-    {"bsSizeable", TFormBorderStyle::bsSizeable},   {"bsDialog", TFormBorderStyle::bsDialog},
-    {"bsToolWindow", TFormBorderStyle::bsToolWindow}, {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin},
+    {"bsNone", TFormBorderStyle::bsNone},
+    {"bsSingle", TFormBorderStyle::bsSingle},
+    {"bsSizeable", TFormBorderStyle::bsSizeable},
+    {"bsDialog", TFormBorderStyle::bsDialog},
+    {"bsToolWindow", TFormBorderStyle::bsToolWindow},
+    {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin},
 };
 constexpr std::pair<const char*, TFormStyle> FormStyleNames[] = {
-    {"fsNormal", TFormStyle::fsNormal}, {"fsMDIChild", TFormStyle::fsMDIChild},
-    {"fsMDIForm", TFormStyle::fsMDIForm}, {"fsStayOnTop", TFormStyle::fsStayOnTop},
+    {"fsNormal", TFormStyle::fsNormal},
+    {"fsMDIChild", TFormStyle::fsMDIChild},
+    {"fsMDIForm", TFormStyle::fsMDIForm},
+    {"fsStayOnTop", TFormStyle::fsStayOnTop},
 };
 constexpr std::pair<const char*, TScrollBarKind> ScrollBarKindNames[] = {
-    {"sbHorizontal", TScrollBarKind::sbHorizontal}, {"sbVertical", TScrollBarKind::sbVertical},
+    {"sbHorizontal", TScrollBarKind::sbHorizontal},
+    {"sbVertical", TScrollBarKind::sbVertical},
 };
 
 QWidget* FormWidget(TComponent* Instance)
@@ -113,8 +119,10 @@ void RegisterStandardControls()
     RegisterProperty("TRadioButton", "OnClick", Event(&TRadioButton::OnClick));
 
     RegisterComponentClass<TScrollBar>("TScrollBar", "TControl");
-    RegisterProperty("TScrollBar", "Kind", EnumProperty<TScrollBarKind>(
-        [](TComponent* c, TScrollBarKind k) { dynamic_cast<TScrollBar&>(*c).SetKind(k); }, ScrollBarKindNames));
+    RegisterProperty(
+        "TScrollBar", "Kind",
+        EnumProperty<TScrollBarKind>([](TComponent* c, TScrollBarKind k) { dynamic_cast<TScrollBar&>(*c).SetKind(k); },
+                                     ScrollBarKindNames));
     RegisterProperty("TScrollBar", "Min", Property(&TScrollBar::SetMin));
     RegisterProperty("TScrollBar", "Max", Property(&TScrollBar::SetMax));
     RegisterProperty("TScrollBar", "Position", Property(&TScrollBar::SetPosition));
@@ -132,10 +140,13 @@ void RegisterStandardControls()
     RegisterComponentClass<TComboBox>("TComboBox", "TCustomComboBox");
     RegisterComponentClass<TListView>("TListView", "TControl");
 
-    RegisterProperty("TForm", "BorderStyle", EnumProperty<TFormBorderStyle>(
-        [](TComponent* c, TFormBorderStyle s) { SetFormBorderStyle(FormWidget(c), s); }, BorderStyleNames));
-    RegisterProperty("TForm", "FormStyle", EnumProperty<TFormStyle>(
-        [](TComponent* c, TFormStyle s) { SetFormStyle(FormWidget(c), s); }, FormStyleNames));
+    RegisterProperty(
+        "TForm", "BorderStyle",
+        EnumProperty<TFormBorderStyle>([](TComponent* c, TFormBorderStyle s) { SetFormBorderStyle(FormWidget(c), s); },
+                                       BorderStyleNames));
+    RegisterProperty(
+        "TForm", "FormStyle",
+        EnumProperty<TFormStyle>([](TComponent* c, TFormStyle s) { SetFormStyle(FormWidget(c), s); }, FormStyleNames));
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ protected:
     void SetUp() override
     {
         ProgramWindows::SetUp();
-        rows = {{Form2->Label2, Form2->KFaktor}, {Form2->Label3, Form2->rfaktor},
-                {Form2->Label4, Form2->Reibung}, {Form2->Label5, Form2->Points}};
+        rows = {{Form2->Label2, Form2->KFaktor},
+                {Form2->Label3, Form2->rfaktor},
+                {Form2->Label4, Form2->Reibung},
+                {Form2->Label5, Form2->Points}};
     }
     static double Scale() { return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120.0; }
 

@@ -103,10 +103,10 @@ TEST_F(WindowTicksTest, PresentedFramesEqualThePlainFrameTickByTick)
         Designed,
         {"10", "10", "0", "3000", false},
         {"25", "4.5", "12", "2500", true},
-        {"0", "0", "0", "2500", true},        // no pull, no push
-        {"10", "30", "999", "1", false},       // one particle, strong damping
+        {"0", "0", "0", "2500", true},    // no pull, no push
+        {"10", "30", "999", "1", false},  // one particle, strong damping
         {"10", "10", "0", "3000", true},
-        {"-5", "10", "-20", "3000", false},    // pushed outwards, speeding up
+        {"-5", "10", "-20", "3000", false},  // pushed outwards, speeding up
         {"10", "10", "0", "3000", true},
     };
     constexpr int Ticks = static_cast<int>(std::size(rows));

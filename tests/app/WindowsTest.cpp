@@ -104,8 +104,16 @@ TEST_F(WindowsTest, PointsAreKeptWithinOneAndMaxParticles)
     struct Case {
         const char* typed;
         const char* shown;
-    } cases[] = {{"", "1"}, {"-", "1"}, {"0", "1"}, {"-7", "1"}, {"x", "1"}, {"1", "1"},
-                 {"200000", "200000"}, {"200001", "200000"}, {"999999999", "200000"}, {"500", "500"}};
+    } cases[] = {{"", "1"},
+                 {"-", "1"},
+                 {"0", "1"},
+                 {"-7", "1"},
+                 {"x", "1"},
+                 {"1", "1"},
+                 {"200000", "200000"},
+                 {"200001", "200000"},
+                 {"999999999", "200000"},
+                 {"500", "500"}};
     for (const Case& c : cases) {
         Form2->Points->SetText(c.typed);
         EXPECT_EQ(Form2->Points->Text(), c.shown) << "typed '" << c.typed << "'";
@@ -213,10 +221,12 @@ void PressEnde(const std::function<void(QDialog*)>& Answer)
     bool answered = false;
     QTimer::singleShot(0, [&] {
         QDialog* dialog = nullptr;
-        (void)QTest::qWaitFor([&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr;
-        }, 5000);
+        (void)QTest::qWaitFor(
+            [&] {
+                dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr;
+            },
+            5000);
         ASSERT_NE(dialog, nullptr);
         Answer(dialog);
         answered = true;

@@ -132,12 +132,9 @@ TEST_F(FilutilTest, NoGenerationReplacesTheFileItProtects)
         int generations;
         std::vector<const char*> backups;  // newest first, after two runs
     } const cases[] = {
-        {"table.bak", 1, {"table.bak.bak"}},
-        {"x.ba3", 3, {"x.ba3.ba0", "x.ba3.ba1"}},
-        {"x.ba0", 2, {"x.ba0.ba0", "x.ba0.ba1"}},
-        {"x.ba9", 20, {"x.ba9.ba0", "x.ba9.ba1"}},
-        {".profile", 1, {".profile.bak"}},
-        {".profile", 3, {".profile.ba0", ".profile.ba1"}},
+        {"table.bak", 1, {"table.bak.bak"}},      {"x.ba3", 3, {"x.ba3.ba0", "x.ba3.ba1"}},
+        {"x.ba0", 2, {"x.ba0.ba0", "x.ba0.ba1"}}, {"x.ba9", 20, {"x.ba9.ba0", "x.ba9.ba1"}},
+        {".profile", 1, {".profile.bak"}},        {".profile", 3, {".profile.ba0", ".profile.ba1"}},
     };
     for (const Case& c : cases) {
         TempFolder folder;

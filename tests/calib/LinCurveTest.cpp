@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -149,15 +149,9 @@ TEST_F(LinCurveTest, AFirstHeaderLineWithREFGivesTheReferenceValue)
         double refValue;
         bool hasHeader;
     } const cases[] = {
-        {{"REF 20.5"}, 20.5, true},
-        {{"ref 3"}, 3, true},
-        {{"REF-4"}, -4, true},
-        {{"REF   1e2  "}, 100, true},
-        {{"Sensor A"}, 0, true},
-        {{"Sensor A", "REF 1"}, 0, true},
-        {{"REF 1,5"}, 0, true},
-        {{"REF"}, 0, true},
-        {{}, 0, false},
+        {{"REF 20.5"}, 20.5, true},   {{"ref 3"}, 3, true},    {{"REF-4"}, -4, true},
+        {{"REF   1e2  "}, 100, true}, {{"Sensor A"}, 0, true}, {{"Sensor A", "REF 1"}, 0, true},
+        {{"REF 1,5"}, 0, true},       {{"REF"}, 0, true},      {{}, 0, false},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = c.header;
@@ -199,16 +193,8 @@ TEST_F(LinCurveTest, LoadOrConstantTriesTheFileFirstThenTheNumber)
         bool result;
         double y;
     } const cases[] = {
-        {"2.5", true, 2.5},
-        {"-3", true, -3},
-        {" 4 ", true, 4},
-        {"1,5", true, 0},
-        {"1 000", true, 0},
-        {"1.2.3", true, 0},
-        {"-", true, 0},
-        {"abc", false, 0},
-        {"", false, 0},
-        {"1e3", false, 0},
+        {"2.5", true, 2.5}, {"-3", true, -3}, {" 4 ", true, 4},  {"1,5", true, 0}, {"1 000", true, 0},
+        {"1.2.3", true, 0}, {"-", true, 0},   {"abc", false, 0}, {"", false, 0},   {"1e3", false, 0},
     };
     for (const Case& c : cases) {
         TLinCurve fresh;

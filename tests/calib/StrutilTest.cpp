@@ -1,5 +1,5 @@
-#include "calib/files.h"
 #include "calib/strutil.h"
+#include "calib/files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ std::vector<std::string> Tokens(const std::string& line, std::string_view delims
 {
     TTokenizer tokenizer(line);
     std::vector<std::string> tokens;
-    for (std::string token = tokenizer.NextToken(delims); !token.empty();
-         token = tokenizer.NextToken(delims))
+    for (std::string token = tokenizer.NextToken(delims); !token.empty(); token = tokenizer.NextToken(delims))
         tokens.push_back(token);
     EXPECT_EQ(tokenizer.NextToken(delims), "");
     return tokens;
@@ -47,9 +46,10 @@ TEST(TokenizerTest, SplitsAtAnyDelimiterAndSkipsRuns)
 TEST(TokenizerTest, FieldDelimsHoldElevenCharactersIncludingNul)
 {
     EXPECT_EQ(FieldDelims.size(), 11u);
-    const std::string line("1\0" "2\a3\b4\v5\f6\r7;8", 15);
-    EXPECT_EQ(Tokens(line, FieldDelims),
-              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    const std::string line("1\0"
+                           "2\a3\b4\v5\f6\r7;8",
+                           15);
+    EXPECT_EQ(Tokens(line, FieldDelims), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 TEST(TokenizerTest, SetLineStartsAgainAndKeepsTheFirst255Characters)
@@ -92,12 +92,12 @@ TEST(TextTestsTest, HasKeywordComparesTheStartIgnoringCase)
         const char* text;
         bool result;
     } const cases[] = {
-        {"BEGIN", "begin", true},         {"BEGIN", "Begin of data", true},
-        {"BEGIN", "BEGINNING", true},     {"END", "ENDE", true},
-        {"END", "EN", false},             {"END", "end of table", true},
-        {"END", " END", false},           {"PENUP", "PenUpX", true},
-        {"PENUP", "up", false},           {"REF", "ref 3", true},
-        {"A", "\xE4", false},             {"", "anything", true},
+        {"BEGIN", "begin", true},     {"BEGIN", "Begin of data", true},
+        {"BEGIN", "BEGINNING", true}, {"END", "ENDE", true},
+        {"END", "EN", false},         {"END", "end of table", true},
+        {"END", " END", false},       {"PENUP", "PenUpX", true},
+        {"PENUP", "up", false},       {"REF", "ref 3", true},
+        {"A", "\xE4", false},         {"", "anything", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HasKeyword(c.keyword, c.text), c.result) << c.keyword << " / " << c.text;
@@ -109,9 +109,8 @@ TEST(TextTestsTest, IsNumberTextAcceptsOnlyNumberCharacters)
         const char* text;
         bool result;
     } const cases[] = {
-        {"", false},     {"1.5", true},  {"-2", true},    {"1e3", false}, {"abc", false},
-        {"1,5", true},   {" - ", true},  {"1.2.3", true}, {"+1", false},  {"1 000", true},
-        {"2.5x", false},
+        {"", false},   {"1.5", true},   {"-2", true},  {"1e3", false},  {"abc", false},  {"1,5", true},
+        {" - ", true}, {"1.2.3", true}, {"+1", false}, {"1 000", true}, {"2.5x", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsNumberText(c.text), c.result) << "'" << c.text << "'";
@@ -131,11 +130,10 @@ TEST(TextTestsTest, NumberValueReadsWellFormedNumbersAndGivesZeroOtherwise)
         const char* text;
         double value;
     } const cases[] = {
-        {"1.5", 1.5},     {"+2", 2},        {"-2.25", -2.25}, {"1e3", 1000},   {"1E-2", 0.01},
-        {"-1.5e+2", -150}, {"5.", 5},       {".5", 0.5},      {"0", 0},        {"", 0},
-        {"1,5", 0},       {"1 000", 0},     {" 1", 0},        {"1.2.3", 0},    {"-", 0},
-        {".", 0},         {"1e", 0},        {"e5", 0},        {"inf", 0},      {"nan", 0},
-        {"0x10", 0},      {"1e999", 0},     {"--1", 0},       {"1.5x", 0},
+        {"1.5", 1.5}, {"+2", 2},    {"-2.25", -2.25}, {"1e3", 1000}, {"1E-2", 0.01}, {"-1.5e+2", -150},
+        {"5.", 5},    {".5", 0.5},  {"0", 0},         {"", 0},       {"1,5", 0},     {"1 000", 0},
+        {" 1", 0},    {"1.2.3", 0}, {"-", 0},         {".", 0},      {"1e", 0},      {"e5", 0},
+        {"inf", 0},   {"nan", 0},   {"0x10", 0},      {"1e999", 0},  {"--1", 0},     {"1.5x", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumberValue(c.text), c.value) << "'" << c.text << "'";

@@ -253,4 +253,4 @@ TEST_F(FocusFixture, RecountingWhileAnItemHasTheFocusIsSafe)
     EXPECT_EQ(form->ComponentCount(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -10,9 +10,9 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -111,13 +111,8 @@ TEST_F(LinEditTest, LeavingLoadsTheCurveOrShowsError)
         std::string after;
         double yAt5;
     } const cases[] = {
-        {"2.5", "2.5", 2.5},
-        {"t", "t", 50},
-        {"t.dat", "t.dat", 50},
-        {"missing", "error", 0},
-        {"1,5", "1,5", 0},
-        {"", "error", 0},
-        {"error", "error", 4},  // a file of that name exists here
+        {"2.5", "2.5", 2.5}, {"t", "t", 50},   {"t.dat", "t.dat", 50}, {"missing", "error", 0},
+        {"1,5", "1,5", 0},   {"", "error", 0}, {"error", "error", 4},  // a file of that name exists here
     };
     for (const Case& c : cases) {
         auto* edit = new TLinEdit(&Form);
@@ -186,14 +181,14 @@ TEST_F(LinEditTest, DoubleClickSelectsAMissingFileEditsAndLoadsIt)
         std::string text;
         std::string selected;  // what OnFileSelect answers; empty: leaves the name
         bool selectCalled;
-        std::string edited;    // the name OnFileEdit gets
+        std::string edited;  // the name OnFileEdit gets
         std::string finalText;
         double yAt5;
     } const cases[] = {
-        {"t.dat", "x", false, "t.dat", "t.dat", 50},        // exists: no choice
-        {"missing", "t.dat", true, "t.dat", "t.dat", 50},   // the handler picks a file
-        {"missing", "", true, "missing", "error", 0},       // cancelled, nothing written
-        {"2.5", "", true, "2.5", "2.5", 2.5},               // no file: still the constant
+        {"t.dat", "x", false, "t.dat", "t.dat", 50},       // exists: no choice
+        {"missing", "t.dat", true, "t.dat", "t.dat", 50},  // the handler picks a file
+        {"missing", "", true, "missing", "error", 0},      // cancelled, nothing written
+        {"2.5", "", true, "2.5", "2.5", 2.5},              // no file: still the constant
     };
     for (const Case& c : cases) {
         auto* edit = new TLinEdit(&Form);
@@ -309,12 +304,18 @@ TEST_F(LinEditTest, TheEditorLeavesAnUntouchedFileAsItWas)
         std::string content;
         std::string after;
     } const cases[] = {
-        {"Latin-1 header", "Temperatur \xB0" "C\r\nK\xE4lte\r\nBEGIN\r\n0, 0\r\nEND\r\n",
-         "Temperatur \xB0" "C\r\nK\xE4lte\r\nBEGIN\r\n0, 0\r\nEND\r\n"},
+        {"Latin-1 header",
+         "Temperatur \xB0"
+         "C\r\nK\xE4lte\r\nBEGIN\r\n0, 0\r\nEND\r\n",
+         "Temperatur \xB0"
+         "C\r\nK\xE4lte\r\nBEGIN\r\n0, 0\r\nEND\r\n"},
         {"Windows-1252 and its undefined bytes", "\x80\x81\x8D\x8F\x90\x9D\x9F\xFF\r\nBEGIN\r\nEND\r\n",
          "\x80\x81\x8D\x8F\x90\x9D\x9F\xFF\r\nBEGIN\r\nEND\r\n"},
-        {"UTF-8 no-break space and line separator", "a\xC2\xA0" "b\r\nx\xE2\x80\xA8y\r\nBEGIN\r\nEND\r\n",
-         "a\xC2\xA0" "b\r\nx\xE2\x80\xA8y\r\nBEGIN\r\nEND\r\n"},
+        {"UTF-8 no-break space and line separator",
+         "a\xC2\xA0"
+         "b\r\nx\xE2\x80\xA8y\r\nBEGIN\r\nEND\r\n",
+         "a\xC2\xA0"
+         "b\r\nx\xE2\x80\xA8y\r\nBEGIN\r\nEND\r\n"},
         {"UTF-8 paragraph separator", "p\xE2\x80\xA9q\r\nBEGIN\r\nEND\r\n", "p\xE2\x80\xA9q\r\nBEGIN\r\nEND\r\n"},
         {"control characters", std::string("t\tu\x1A\x7F\x01v\r\n", 9) + "BEGIN\r\nEND\r\n",
          std::string("t\tu\x1A\x7F\x01v\r\n", 9) + "BEGIN\r\nEND\r\n"},
@@ -344,10 +345,16 @@ TEST_F(LinEditTest, AChangedLineKeepsTheCodingOfTheFile)
         std::string content;
         std::string after;
     } const cases[] = {
-        {"Latin-1", "K\xE4lte \xB0" "C\r\nBEGIN\r\n0 0\r\nEND\r\n",
-         "K\xE4lte \xB0" "C \xE9\xB5\x80 \xCE\xB1\r\nBEGIN\r\n0 0\r\nEND\r\n"},
-        {"UTF-8", "K\xC3\xA4lte\xC2\xA0\xC2\xB0" "C\r\nx\xE2\x80\xA8y\r\nBEGIN\r\n0 0\r\nEND\r\n",
-         "K\xC3\xA4lte\xC2\xA0\xC2\xB0" "C \xC3\xA9\xC2\xB5\xE2\x82\xAC \xCE\xB1\r\nx\xE2\x80\xA8y\r\nBEGIN\r\n0 0\r\nEND\r\n"},
+        {"Latin-1",
+         "K\xE4lte \xB0"
+         "C\r\nBEGIN\r\n0 0\r\nEND\r\n",
+         "K\xE4lte \xB0"
+         "C \xE9\xB5\x80 \xCE\xB1\r\nBEGIN\r\n0 0\r\nEND\r\n"},
+        {"UTF-8",
+         "K\xC3\xA4lte\xC2\xA0\xC2\xB0"
+         "C\r\nx\xE2\x80\xA8y\r\nBEGIN\r\n0 0\r\nEND\r\n",
+         "K\xC3\xA4lte\xC2\xA0\xC2\xB0"
+         "C \xC3\xA9\xC2\xB5\xE2\x82\xAC \xCE\xB1\r\nx\xE2\x80\xA8y\r\nBEGIN\r\n0 0\r\nEND\r\n"},
     };
     for (const Case& c : cases) {
         Write("t.dat", c.content);

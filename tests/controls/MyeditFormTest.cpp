@@ -12,14 +12,14 @@
 
 namespace {
 
-const std::vector<std::string> MyeditClasses = {"TRealEdit",     "TIntEdit",  "THexEdit",     "TBinEdit",
-                                                "TTimeEdit",     "TRealSpinEdit", "TEditList", "TRealEditList",
-                                                "TRealSpinEditList"};
+const std::vector<std::string> MyeditClasses = {"TRealEdit", "TIntEdit",      "THexEdit",
+                                                "TBinEdit",  "TTimeEdit",     "TRealSpinEdit",
+                                                "TEditList", "TRealEditList", "TRealSpinEditList"};
 
 TEST(MyeditRegistration, RegistersTheClassesInOrder)
 {
     Myedit::RegisterMyeditClasses();
-    Myedit::RegisterMyeditClasses(); // a second call changes nothing
+    Myedit::RegisterMyeditClasses();  // a second call changes nothing
     std::vector<std::string> registered;
     for (const std::string& name : RegisteredClassNames())
         if (std::find(MyeditClasses.begin(), MyeditClasses.end(), name) != MyeditClasses.end())
@@ -196,4 +196,4 @@ TEST_F(MyeditForm, APropertyOfAnotherClassNamesTheLine)
     }
 }
 
-} // namespace
+}  // namespace

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RealSpinEditClick,
                          ::testing::Values(SpinCase{"2.5", 1, 0, "3", "1"}, SpinCase{"3.5", 1, 0, "5", "3"},
                                            SpinCase{"-0.5", 1, 0, "1", "-1"}, SpinCase{"-2.5", 1, 1, "-1.0", "-3.0"},
                                            SpinCase{"0.3", 0.25, 2, "0.50", "0.00"},
-                                           SpinCase{"0.375", 0.25, 3, "0.750", "0.250"},
-                                           SpinCase{"7", 5, 0, "10", "0"}, SpinCase{"abc", 1, 1, "1.0", "-1.0"}));
+                                           SpinCase{"0.375", 0.25, 3, "0.750", "0.250"}, SpinCase{"7", 5, 0, "10", "0"},
+                                           SpinCase{"abc", 1, 1, "1.0", "-1.0"}));
 
 TEST(RealSpinEdit, IncrementBelowTheLimitStoresOne)
 {
@@ -239,4 +239,4 @@ TEST_F(FocusFixture, AnErrorInOnSpinClickReachesTheApplicationsHandler)
     EXPECT_EQ(messages, std::vector<std::string>{"Fehler bei Bereichsprüfung"});
 }
 
-} // namespace
+}  // namespace

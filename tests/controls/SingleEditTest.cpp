@@ -134,9 +134,13 @@ TEST_P(UnitKinds, EveryEditReadsTheValueWrittenWithTheUnit)
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitKinds,
                          ::testing::Values(UnitCase{" mm", "2.0 mm"}, UnitCase{" \xB5m", "2.0 \xB5m"},
-                                           UnitCase{"\xB0" "C", "2.0\xB0" "C"}, UnitCase{" \xC2\xB5m", "2.0 \xC2\xB5m"},
-                                           UnitCase{" mm ", "2.0 mm "}, UnitCase{" \xB5m\t", "2.0 \xB5m\t"},
-                                           UnitCase{" \x80", "2.0 \x80"}, UnitCase{" \x81\x8D\x8F\x90\x9D", "2.0 \x81\x8D\x8F\x90\x9D"}));
+                                           UnitCase{"\xB0"
+                                                    "C",
+                                                    "2.0\xB0"
+                                                    "C"},
+                                           UnitCase{" \xC2\xB5m", "2.0 \xC2\xB5m"}, UnitCase{" mm ", "2.0 mm "},
+                                           UnitCase{" \xB5m\t", "2.0 \xB5m\t"}, UnitCase{" \x80", "2.0 \x80"},
+                                           UnitCase{" \x81\x8D\x8F\x90\x9D", "2.0 \x81\x8D\x8F\x90\x9D"}));
 
 TEST(RealEdit, WritingAValueFiresOnChangeOnlyWhenTheTextChanges)
 {
@@ -234,12 +238,12 @@ TEST(TimeEdit, HWertOfAFullDayIsZero)
 TEST(TimeEdit, PartsThatAreNoIntegerRaiseTheConversionError)
 {
     TTimeEdit edit(nullptr);
-    for (auto [text, message] : std::vector<std::pair<const char*, const char*>>{
-             {"", "'' ist kein gültiger Integerwert"},
-             {"12:", "'' ist kein gültiger Integerwert"},
-             {":30", "'' ist kein gültiger Integerwert"},
-             {"1a:00", "'1a' ist kein gültiger Integerwert"},
-             {"12:3x", "'3x' ist kein gültiger Integerwert"}}) {
+    for (auto [text, message] :
+         std::vector<std::pair<const char*, const char*>>{{"", "'' ist kein gültiger Integerwert"},
+                                                          {"12:", "'' ist kein gültiger Integerwert"},
+                                                          {":30", "'' ist kein gültiger Integerwert"},
+                                                          {"1a:00", "'1a' ist kein gültiger Integerwert"},
+                                                          {"12:3x", "'3x' ist kein gültiger Integerwert"}}) {
         edit.SetText(text);
         try {
             edit.wert();
@@ -323,8 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         NormaliseCase{"RealComma", Make<TRealEdit>(), "1,5", "0.0"},
         NormaliseCase{"RealDigits", Make<TRealEdit>([](TRealEdit* e) { e->SetKomma(2); }), " 1.005", "1.00"},
         NormaliseCase{"RealUnit", Make<TRealEdit>([](TRealEdit* e) { e->SetEinheit(" mm"); }), "3.5 mm", "3.5 mm"},
-        NormaliseCase{"RealUnitMissing", Make<TRealEdit>([](TRealEdit* e) { e->SetEinheit(" mm"); }), "3mm",
-                      "0.0 mm"},
+        NormaliseCase{"RealUnitMissing", Make<TRealEdit>([](TRealEdit* e) { e->SetEinheit(" mm"); }), "3mm", "0.0 mm"},
         NormaliseCase{"IntHex", Make<TIntEdit>(), "$1F", "31"},
         NormaliseCase{"IntUnit", Make<TIntEdit>([](TIntEdit* e) { e->SetEinheit(" s"); }), " 12 s", "12 s"},
         NormaliseCase{"HexSuffix", Make<THexEdit>(), "ffh", "0"},
@@ -358,4 +361,4 @@ TEST_F(FocusFixture, TimeEditConversionErrorKeepsTheTypedTextAndFiresNoOnExit)
     EXPECT_EQ(messages, std::vector<std::string>{"'' ist kein gültiger Integerwert"});
 }
 
-} // namespace
+}  // namespace

@@ -69,8 +69,10 @@ protected:
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c) {
                 const char k = Shape[r][c];
-                const uint32_t want = k == 'W' ? White : k == 'E' ? Tones[sprite].E
-                                    : k == 'M' ? Tones[sprite].M : Tones[sprite].K;
+                const uint32_t want = k == 'W'   ? White
+                                      : k == 'E' ? Tones[sprite].E
+                                      : k == 'M' ? Tones[sprite].M
+                                                 : Tones[sprite].K;
                 EXPECT_EQ(s.Pixel(x + c, y + r), want) << "sprite " << sprite << " row " << r << " col " << c;
             }
         for (int c = -1; c <= 5; ++c) {
@@ -208,7 +210,7 @@ TEST_F(FrameTest, DotsAreClippedAtTheEdges)
     Place(1, 199.4, 117.0, 4);  // drawn at 199: only its first column shows
     Place(2, 100.0, 118.0, 4);  // two rows show
     TickAndDrawFrame(sim, s, images, Still(2));
-    EXPECT_EQ(s.Pixel(199, 117), White);        // transparent corner
+    EXPECT_EQ(s.Pixel(199, 117), White);  // transparent corner
     EXPECT_EQ(s.Pixel(199, 118), Tones[4].E);
     EXPECT_EQ(s.Pixel(199, 119), Tones[4].M);
     EXPECT_EQ(s.Pixel(100, 119), Tones[4].E);
@@ -281,9 +283,24 @@ namespace {
 
 TEST(RoundHalfEvenTest, RoundsAsTheFpuDoes)
 {
-    const double cases[] = {0.0, 0.5, 1.5, 2.5, 3.5, -0.5, -1.5, -2.5, 0.49999999999999994, 2.5000000000000004,
-                            1023.5, -7.5, 4503599627370495.5, 4503599627370497.0, -4503599627370495.5,
-                            9007199254740993.0, 1e300, -1e300};
+    const double cases[] = {0.0,
+                            0.5,
+                            1.5,
+                            2.5,
+                            3.5,
+                            -0.5,
+                            -1.5,
+                            -2.5,
+                            0.49999999999999994,
+                            2.5000000000000004,
+                            1023.5,
+                            -7.5,
+                            4503599627370495.5,
+                            4503599627370497.0,
+                            -4503599627370495.5,
+                            9007199254740993.0,
+                            1e300,
+                            -1e300};
     for (const double x : cases)
         EXPECT_EQ(RoundHalfEven(x), std::nearbyint(x)) << x;
     EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));

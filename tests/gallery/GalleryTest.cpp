@@ -135,9 +135,9 @@ TEST_F(GalleryTest, HoldsEveryRegisteredEditKindWithItsDesignedText)
         TEdit* edit;
         const char* text;
     } cases[] = {
-        {form->RealEdit1, "1.500 V"}, {form->IntEdit1, "42 Stk"},  {form->HexEdit1, "FF"},
+        {form->RealEdit1, "1.500 V"}, {form->IntEdit1, "42 Stk"},     {form->HexEdit1, "FF"},
         {form->BinEdit1, "101"},      {form->TimeEdit1, "12:30 Uhr"}, {form->RealSpinEdit1, "0.30"},
-        {form->XEdit, "120.00"},      {form->LinEdit1, "pt100.dat"}, {form->LinEdit2, "2.5"},
+        {form->XEdit, "120.00"},      {form->LinEdit1, "pt100.dat"},  {form->LinEdit2, "2.5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.edit->Text(), c.text) << c.edit->Name();
@@ -202,8 +202,7 @@ TEST_F(GalleryTest, ATypedValueLeftShowsTheNormalisedTextAndTheLoggedValue)
         EXPECT_FALSE(Lines("OnChange Sender=" + c.edit->Name()).empty()) << c.typed;
         Leave(c.edit);
         EXPECT_EQ(c.edit->Text(), c.shown) << c.typed;
-        EXPECT_EQ(LastLine("OnExit Sender=" + c.edit->Name()),
-                  "OnExit Sender=" + c.edit->Name() + " " + c.logged)
+        EXPECT_EQ(LastLine("OnExit Sender=" + c.edit->Name()), "OnExit Sender=" + c.edit->Name() + " " + c.logged)
             << c.typed;
     }
     // The pane shows the log's lines.
@@ -229,14 +228,15 @@ TEST_F(GalleryTest, ASpinClickStepsToTheNextMultipleOfTheIncrement)
         const char* shown;
         const char* logged;
     } clicks[] = {
-        {true, "0.50", "Wert=0.5"}, {true, "0.75", "Wert=0.75"}, {false, "0.50", "Wert=0.5"},
-        {false, "0.25", "Wert=0.25"}, {false, "0.00", "Wert=0"}, {false, "-0.25", "Wert=-0.25"},
+        {true, "0.50", "Wert=0.5"},   {true, "0.75", "Wert=0.75"}, {false, "0.50", "Wert=0.5"},
+        {false, "0.25", "Wert=0.25"}, {false, "0.00", "Wert=0"},   {false, "-0.25", "Wert=-0.25"},
     };
     for (const auto& c : clicks) {
         form->ClearLog();
         Spin(form->RealSpinEdit1, c.up);
         EXPECT_EQ(form->RealSpinEdit1->Text(), c.shown);
-        EXPECT_EQ(Lines("OnSpinClick"), std::vector<std::string>{std::string("OnSpinClick Sender=RealSpinEdit1 ") + c.logged});
+        EXPECT_EQ(Lines("OnSpinClick"),
+                  std::vector<std::string>{std::string("OnSpinClick Sender=RealSpinEdit1 ") + c.logged});
         EXPECT_TRUE(form->RealSpinEdit1->hasFocus());
     }
 }
@@ -379,26 +379,42 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
 
     const std::string ini = temp.File("gallery.ini");
     TFormStateFile(ini, form.get()).Store(true);
-    const std::vector<std::string> before{
-        form->RealEdit1->Text(), form->IntEdit1->Text(),         form->HexEdit1->Text(),
-        form->BinEdit1->Text(),  form->TimeEdit1->Text(),        form->RealSpinEdit1->Text(),
-        form->XEdit->Text(),     form->LinEdit2->Text(),         form->Werte->Items(0)->Text(),
-        form->Schritte->Items(2)->Text(), form->TimeUnit->Text(), form->YOfXLabels[0]->Caption(),
-        form->YOfXLabels[1]->Caption(), form->Texte->Items(2)->Text()};
-    EXPECT_EQ(before, (std::vector<std::string>{"9.877 V", "-12 Stk", "ABC", "111", "06:45 h", "0.50", "150.00",
-                                                "3", "4.50", "-2.0", "h", NumberText(form->LinEdit1->YOfX(150)),
-                                                "3", "frei"}));
+    const std::vector<std::string> before{form->RealEdit1->Text(),
+                                          form->IntEdit1->Text(),
+                                          form->HexEdit1->Text(),
+                                          form->BinEdit1->Text(),
+                                          form->TimeEdit1->Text(),
+                                          form->RealSpinEdit1->Text(),
+                                          form->XEdit->Text(),
+                                          form->LinEdit2->Text(),
+                                          form->Werte->Items(0)->Text(),
+                                          form->Schritte->Items(2)->Text(),
+                                          form->TimeUnit->Text(),
+                                          form->YOfXLabels[0]->Caption(),
+                                          form->YOfXLabels[1]->Caption(),
+                                          form->Texte->Items(2)->Text()};
+    EXPECT_EQ(before,
+              (std::vector<std::string>{"9.877 V", "-12 Stk", "ABC", "111", "06:45 h", "0.50", "150.00", "3", "4.50",
+                                        "-2.0", "h", NumberText(form->LinEdit1->YOfX(150)), "3", "frei"}));
     form.reset();
 
     Open();
     TFormStateFile file(ini, form.get());
     RestoreGallery(*form, file);
-    const std::vector<std::string> after{
-        form->RealEdit1->Text(), form->IntEdit1->Text(),         form->HexEdit1->Text(),
-        form->BinEdit1->Text(),  form->TimeEdit1->Text(),        form->RealSpinEdit1->Text(),
-        form->XEdit->Text(),     form->LinEdit2->Text(),         form->Werte->Items(0)->Text(),
-        form->Schritte->Items(2)->Text(), form->TimeUnit->Text(), form->YOfXLabels[0]->Caption(),
-        form->YOfXLabels[1]->Caption(), form->Texte->Items(2)->Text()};
+    const std::vector<std::string> after{form->RealEdit1->Text(),
+                                         form->IntEdit1->Text(),
+                                         form->HexEdit1->Text(),
+                                         form->BinEdit1->Text(),
+                                         form->TimeEdit1->Text(),
+                                         form->RealSpinEdit1->Text(),
+                                         form->XEdit->Text(),
+                                         form->LinEdit2->Text(),
+                                         form->Werte->Items(0)->Text(),
+                                         form->Schritte->Items(2)->Text(),
+                                         form->TimeUnit->Text(),
+                                         form->YOfXLabels[0]->Caption(),
+                                         form->YOfXLabels[1]->Caption(),
+                                         form->Texte->Items(2)->Text()};
     EXPECT_EQ(after, before);
     EXPECT_EQ(form->TimeEdit1->Einheit(), " h");
     EXPECT_FALSE(temp.Exists("punkte.ini"));

@@ -62,4 +62,4 @@ TEST(CharRulesTest, TheThreeTrimsDifferOnlyInWhatCountsAsBlank)
     }
 }
 
-} // namespace
+}  // namespace

@@ -53,9 +53,8 @@ TEST_F(IniFileTest, WritesSectionsAndKeysInFirstWrittenOrderWithCrLf)
     ini.WriteBool("Form2", "Gitter", true);
     ini.WriteString("Form2", "kfaktor", "12.5000");  // same key, other case: replaced in place
     ini.UpdateFile();
-    EXPECT_EQ(ReadRaw(),
-              "[Form2]\r\nkfaktor=12.5000\r\nPoints=-40\r\nGitter=1\r\n\r\n"
-              "[Other]\r\na=x\r\n\r\n");
+    EXPECT_EQ(ReadRaw(), "[Form2]\r\nkfaktor=12.5000\r\nPoints=-40\r\nGitter=1\r\n\r\n"
+                         "[Other]\r\na=x\r\n\r\n");
 }
 
 TEST_F(IniFileTest, EmptyIniWritesEmptyFile)
@@ -89,8 +88,7 @@ TEST_F(IniFileTest, RewriteKeepsUnaskedKeysAndDropsCommentsAndStrayLines)
     ini.WriteString("FORM2", "KFaktor", "2");
     ini.WriteString("Form2", "New", "3");
     ini.UpdateFile();
-    EXPECT_EQ(ReadRaw(),
-              "[Form2]\r\nKFaktor=2\r\nOld.line7=stale\r\nNew=3\r\n\r\n[Keep]\r\nx=1\r\n\r\n");
+    EXPECT_EQ(ReadRaw(), "[Form2]\r\nKFaktor=2\r\nOld.line7=stale\r\nNew=3\r\n\r\n[Keep]\r\nx=1\r\n\r\n");
 }
 
 TEST_F(IniFileTest, ValueWithLineBreakStaysOnOneLine)
@@ -107,11 +105,13 @@ TEST(IniReadInteger, DecimalAndHexFormsOthersGiveDefault)
         const char* text;
         int32_t expected;  // -777 is the default
     } cases[] = {
-        {"40", 40},         {"-12", -12},       {"+7", 7},        {"0x1F", 31},
-        {"0X1f", 31},       {"$ff", 255},       {"$FFFFFFFF", -1}, {" 12 ", 12},
-        {"", -777},         {"abc", -777},      {"12abc", -777},  {"1.5", -777},
-        {"yes", -777},      {"0x", -777},       {"$", -777},      {"$-1", -777},
-        {"2147483648", -777}, {"-2147483648", INT32_MIN}, {"$100000000", -777}, {"--1", -777},
+        {"40", 40},           {"-12", -12},         {"+7", 7},
+        {"0x1F", 31},         {"0X1f", 31},         {"$ff", 255},
+        {"$FFFFFFFF", -1},    {" 12 ", 12},         {"", -777},
+        {"abc", -777},        {"12abc", -777},      {"1.5", -777},
+        {"yes", -777},        {"0x", -777},         {"$", -777},
+        {"$-1", -777},        {"2147483648", -777}, {"-2147483648", INT32_MIN},
+        {"$100000000", -777}, {"--1", -777},
     };
     for (const Case& c : cases) {
         TMemIniFile ini("");
@@ -129,8 +129,8 @@ TEST(IniReadBool, NonZeroIsTrueUnreadableKeepsDefault)
         bool def;
         bool expected;
     } cases[] = {
-        {"1", false, true}, {"0", true, false}, {"2", false, true}, {"-1", false, true},
-        {"yes", false, false}, {"yes", true, true}, {"", true, true}, {"$0", true, false},
+        {"1", false, true},    {"0", true, false},  {"2", false, true}, {"-1", false, true},
+        {"yes", false, false}, {"yes", true, true}, {"", true, true},   {"$0", true, false},
     };
     for (const Case& c : cases) {
         TMemIniFile ini("");
@@ -175,8 +175,7 @@ TEST_F(IniFileTest, ReplaceKeepsPermissionsAndLeavesNoTemporaryFile)
     ini.WriteString("A", "x", "2");
     ini.UpdateFile();
     EXPECT_EQ(ReadRaw(), "[A]\r\nx=2\r\n\r\n");
-    EXPECT_EQ(fs::status(path).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
@@ -284,18 +283,17 @@ TEST_F(IniFileTest, WritesOnlyWhatTheUserMayWrite)
     const std::string fresh = "[Form2]\r\nPoints=501\r\n\r\n";
     struct Case {
         const char* name;
-        bool file;           // punkte.ini exists before the save
+        bool file;  // punkte.ini exists before the save
         mode_t fileMode;
         bool fileOwnedByUser;
-        mode_t folderMode;   // the folder belongs to the user
+        mode_t folderMode;  // the folder belongs to the user
         ChildUser user;
-        const char* outcome; // "ok", or the start of the error after the file name
-        bool sameInode;      // written in place rather than replaced
+        const char* outcome;  // "ok", or the start of the error after the file name
+        bool sameInode;       // written in place rather than replaced
     } cases[] = {
         {"writable file, writable folder", true, 0640, true, 0755, ChildUser::Unprivileged, "ok", false},
         {"no file, writable folder", false, 0, true, 0755, ChildUser::Unprivileged, "ok", false},
-        {"read-only file", true, 0444, true, 0755, ChildUser::Unprivileged,
-         " kann nicht geschrieben werden: ", false},
+        {"read-only file", true, 0444, true, 0755, ChildUser::Unprivileged, " kann nicht geschrieben werden: ", false},
         {"file with no write bit, super-user", true, 0444, true, 0755, ChildUser::Same,
          " kann nicht geschrieben werden: ", false},
         {"someone else's file", true, 0644, false, 0755, ChildUser::Unprivileged,
@@ -357,9 +355,9 @@ TEST_F(IniFileTest, WritesThroughSymbolicLinks)
 {
     struct Case {
         const char* name;
-        std::string linkTo;   // relative to the test folder unless absolute
+        std::string linkTo;  // relative to the test folder unless absolute
         bool targetExists;
-        const char* target;   // the file that must hold the content, in the test folder
+        const char* target;  // the file that must hold the content, in the test folder
     } cases[] = {
         {"absolute link", "", true, "real.ini"},
         {"relative link", "real.ini", true, "real.ini"},

@@ -104,11 +104,9 @@ protected:
             // Fills the file system: the filler grows until no byte more fits.
             const int fd = open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             ASSERT_GE(fd, 0);
-            while (write(fd, filler.data(), filler.size()) > 0) {
-            }
+            while (write(fd, filler.data(), filler.size()) > 0) {}
             for (size_t n = filler.size() / 2; n > 0; n /= 2)
-                while (write(fd, filler.data(), n) > 0) {
-                }
+                while (write(fd, filler.data(), n) > 0) {}
             close(fd);
         }
         ASSERT_EQ(chown(dir.c_str(), uid, gid), 0);
@@ -159,7 +157,7 @@ TEST_F(IniSaveTest, FullFileSystemLeavesEveryByteOfTheOldFile)
                 Fill(ini, 3, "neu-und-laenger");
                 if (!c.tmpfs) {
                     std::signal(SIGXFSZ, SIG_IGN);
-                    rlimit limit {};
+                    rlimit limit{};
                     getrlimit(RLIMIT_FSIZE, &limit);
                     limit.rlim_cur = old.size() + 16;
                     setrlimit(RLIMIT_FSIZE, &limit);
@@ -168,8 +166,8 @@ TEST_F(IniSaveTest, FullFileSystemLeavesEveryByteOfTheOldFile)
                 return std::string("written");
             },
             ChildUser::Unprivileged);
-        const std::string expected = "exception: Datei " + path + " kann nicht geschrieben werden: " +
-                                     std::strerror(c.tmpfs ? ENOSPC : EFBIG);
+        const std::string expected =
+            "exception: Datei " + path + " kann nicht geschrieben werden: " + std::strerror(c.tmpfs ? ENOSPC : EFBIG);
         EXPECT_EQ(result, expected);
         chmod(dir.c_str(), 0755);
         EXPECT_TRUE(folder.Read("ini/punkte.ini") == old) << "the old file changed";

@@ -30,16 +30,11 @@ TEST(ReplaceFile, RemovesOnlyItsOwnLeftOversOfTheSameName)
         bool held = false;       // locked by an open descriptor, as a running save holds it
         bool otherUser = false;  // belongs to another user (only tried as the super-user)
     } entries[] = {
-        {"punkte.ini.tmp-Ab3xQ9", true},
-        {"punkte.ini.tmp-000000", true},
-        {"punkte.ini.tmp-Held01", false, true},
-        {"punkte.ini.tmp-Other1", false, false, true},
-        {"punkte.ini.backup", false},
-        {"punkte.ini.tmp-abc", false},
-        {"punkte.ini.tmp-abc-de", false},
-        {"punkte.ini.tmp-Ab3xQ9.png", false},
-        {"other.ini.tmp-Ab3xQ9", false},
-        {"punkte.ini.tmp-Ab3xQ9~", false},
+        {"punkte.ini.tmp-Ab3xQ9", true},        {"punkte.ini.tmp-000000", true},
+        {"punkte.ini.tmp-Held01", false, true}, {"punkte.ini.tmp-Other1", false, false, true},
+        {"punkte.ini.backup", false},           {"punkte.ini.tmp-abc", false},
+        {"punkte.ini.tmp-abc-de", false},       {"punkte.ini.tmp-Ab3xQ9.png", false},
+        {"other.ini.tmp-Ab3xQ9", false},        {"punkte.ini.tmp-Ab3xQ9~", false},
     };
     folder.Write("punkte.ini", "alt");
     std::set<std::string> expected{"punkte.ini"};

@@ -1,5 +1,5 @@
-#include "platform/core/Errors.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +24,24 @@ TEST_P(FloatToFixedTextTest, WritesTheFixedText)
 
 const double Inf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FloatToFixedTextTest,
-    ::testing::Values(
-        // Cut and round half up on the 17-decimal or 18-digit string.
-        FixedCase{2.675, 2, "2.67"}, FixedCase{0.125, 2, "0.13"}, FixedCase{2.5, 0, "3"},
-        FixedCase{-2.5, 0, "-3"}, FixedCase{0.04, 1, "0.0"}, FixedCase{-0.04, 1, "-0.0"},
-        FixedCase{1234567.89, 1, "1234567.9"}, FixedCase{10, 4, "10.0000"}, FixedCase{0, 3, "0.000"},
-        FixedCase{0, 0, "0"}, FixedCase{2.5, 3, "2.500"}, FixedCase{9.96, 1, "10.0"},
-        FixedCase{-9.96, 1, "-10.0"}, FixedCase{0.5, 0, "1"}, FixedCase{0.1, 20, "0.10000000000000001000"},
-        // 18 significant digits from 10 on: the rest are zeros.
-        FixedCase{123456789012345678901.0, 1, "123456789012345684000.0"},
-        FixedCase{1e35, 0, "99999999999999996900000000000000000"},
-        // Exponent form for negative decimals and magnitudes of 1e36 and more.
-        FixedCase{10, -1, " 1.0E+0001"}, FixedCase{-0.00123, -1, "-1.2E-0003"},
-        FixedCase{1e36, 2, " 1.0E+0036"}, FixedCase{-9.96e40, 1, "-1.0E+0041"},
-        FixedCase{0, -1, " 0.0E+0000"}, FixedCase{1.7976931348623157e308, 3, " 1.8E+0308"},
-        // Values that are no number.
-        FixedCase{std::nan(""), 2, "Nan"}, FixedCase{Inf, 2, "+Inf"}, FixedCase{-Inf, 2, "-Inf"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FloatToFixedTextTest,
+                         ::testing::Values(
+                             // Cut and round half up on the 17-decimal or 18-digit string.
+                             FixedCase{2.675, 2, "2.67"}, FixedCase{0.125, 2, "0.13"}, FixedCase{2.5, 0, "3"},
+                             FixedCase{-2.5, 0, "-3"}, FixedCase{0.04, 1, "0.0"}, FixedCase{-0.04, 1, "-0.0"},
+                             FixedCase{1234567.89, 1, "1234567.9"}, FixedCase{10, 4, "10.0000"},
+                             FixedCase{0, 3, "0.000"}, FixedCase{0, 0, "0"}, FixedCase{2.5, 3, "2.500"},
+                             FixedCase{9.96, 1, "10.0"}, FixedCase{-9.96, 1, "-10.0"}, FixedCase{0.5, 0, "1"},
+                             FixedCase{0.1, 20, "0.10000000000000001000"},
+                             // 18 significant digits from 10 on: the rest are zeros.
+                             FixedCase{123456789012345678901.0, 1, "123456789012345684000.0"},
+                             FixedCase{1e35, 0, "99999999999999996900000000000000000"},
+                             // Exponent form for negative decimals and magnitudes of 1e36 and more.
+                             FixedCase{10, -1, " 1.0E+0001"}, FixedCase{-0.00123, -1, "-1.2E-0003"},
+                             FixedCase{1e36, 2, " 1.0E+0036"}, FixedCase{-9.96e40, 1, "-1.0E+0041"},
+                             FixedCase{0, -1, " 0.0E+0000"}, FixedCase{1.7976931348623157e308, 3, " 1.8E+0308"},
+                             // Values that are no number.
+                             FixedCase{std::nan(""), 2, "Nan"}, FixedCase{Inf, 2, "+Inf"}, FixedCase{-Inf, 2, "-Inf"}));
 
 TEST(FloatToFixedText, LimitsTheDecimalsTo216)
 {
@@ -97,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TryStrToIntTest,
     ::testing::Values(IntCase{"  42", 42}, IntCase{"42 ", std::nullopt}, IntCase{"+7", 7}, IntCase{"$ff", 255},
                       IntCase{"0x10", 16}, IntCase{"X1f", 31}, IntCase{"x10", 16}, IntCase{"0X1F", 31},
-                      IntCase{"-$10", std::nullopt}, IntCase{"+$10", std::nullopt},
-                      IntCase{"2147483648", std::nullopt}, IntCase{"-2147483648", -2147483647 - 1},
-                      IntCase{"2147483647", 2147483647}, IntCase{"007", 7}, IntCase{"$FFFFFFFF", -1},
-                      IntCase{"$100000000", std::nullopt}, IntCase{"$000000001", 1}, IntCase{"", std::nullopt},
-                      IntCase{"   ", std::nullopt}, IntCase{"-", std::nullopt}, IntCase{"$", std::nullopt},
-                      IntCase{"0x", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"\t1", std::nullopt},
-                      IntCase{"99999999999999999999", std::nullopt}, IntCase{"0", 0}, IntCase{"-0", 0}));
+                      IntCase{"-$10", std::nullopt}, IntCase{"+$10", std::nullopt}, IntCase{"2147483648", std::nullopt},
+                      IntCase{"-2147483648", -2147483647 - 1}, IntCase{"2147483647", 2147483647}, IntCase{"007", 7},
+                      IntCase{"$FFFFFFFF", -1}, IntCase{"$100000000", std::nullopt}, IntCase{"$000000001", 1},
+                      IntCase{"", std::nullopt}, IntCase{"   ", std::nullopt}, IntCase{"-", std::nullopt},
+                      IntCase{"$", std::nullopt}, IntCase{"0x", std::nullopt}, IntCase{"1.5", std::nullopt},
+                      IntCase{"\t1", std::nullopt}, IntCase{"99999999999999999999", std::nullopt}, IntCase{"0", 0},
+                      IntCase{"-0", 0}));
 
 TEST(StrToInt, RaisesTheConversionErrorWithTheText)
 {
@@ -133,13 +133,13 @@ const double Largest = std::numeric_limits<double>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TryStrToFloatTest,
-    ::testing::Values(RealCase{"1.5", 1.5}, RealCase{"1,5", std::nullopt}, RealCase{" -.5", -0.5},
-                      RealCase{"5.", 5.0}, RealCase{"2.5e3", 2500.0}, RealCase{"2.5E-3", 0.0025},
-                      RealCase{"1e+2", 100.0}, RealCase{"1e", std::nullopt}, RealCase{"1e+", std::nullopt},
-                      RealCase{".", 0.0}, RealCase{"-.", 0.0}, RealCase{"-", std::nullopt},
-                      RealCase{"+", std::nullopt}, RealCase{"1.5 ", std::nullopt}, RealCase{"0.1", 0.1},
-                      RealCase{"1.2.3", std::nullopt}, RealCase{"1e5x", std::nullopt}, RealCase{"0x10", std::nullopt},
-                      RealCase{"inf", std::nullopt}, RealCase{"nan", std::nullopt}, RealCase{"+3", 3.0},
+    ::testing::Values(RealCase{"1.5", 1.5}, RealCase{"1,5", std::nullopt}, RealCase{" -.5", -0.5}, RealCase{"5.", 5.0},
+                      RealCase{"2.5e3", 2500.0}, RealCase{"2.5E-3", 0.0025}, RealCase{"1e+2", 100.0},
+                      RealCase{"1e", std::nullopt}, RealCase{"1e+", std::nullopt}, RealCase{".", 0.0},
+                      RealCase{"-.", 0.0}, RealCase{"-", std::nullopt}, RealCase{"+", std::nullopt},
+                      RealCase{"1.5 ", std::nullopt}, RealCase{"0.1", 0.1}, RealCase{"1.2.3", std::nullopt},
+                      RealCase{"1e5x", std::nullopt}, RealCase{"0x10", std::nullopt}, RealCase{"inf", std::nullopt},
+                      RealCase{"nan", std::nullopt}, RealCase{"+3", 3.0},
                       // Beyond the range of a double: the largest finite one, or zero.
                       RealCase{"1e400", Largest}, RealCase{"-1e400", -Largest}, RealCase{"1.8e308", Largest},
                       RealCase{"1e999999999999999999999", Largest}, RealCase{"1e-400", 0.0},
@@ -155,4 +155,4 @@ TEST(TryStrToFloat, NeverGivesANonFiniteValue)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "platform/core/TextFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileUtils.h"
-#include "platform/core/TextFile.h"
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
@@ -57,7 +57,10 @@ TEST(TextFileTest, LinesEndAtCarriageReturnWithOrWithoutLineFeed)
         {"CR CR gives an empty line", "a\r\rb", {{"a", false}, {"", false}, {"b", true}}},
         {"empty last line", "a\r\n\r\n", {{"a", false}, {"", true}}},
         {"Ctrl-Z ends the content", "a\r\nb\x1A\r\nc\r\n", {{"a", false}, {"b", true}}},
-        {"Ctrl-Z at the start", "\x1A" "a\r\n", {}},
+        {"Ctrl-Z at the start",
+         "\x1A"
+         "a\r\n",
+         {}},
         {"empty file", "", {}},
     };
     for (const Case& c : cases) {
@@ -120,11 +123,13 @@ TEST(TextFileTest, NamedPipesDevicesAndFoldersAreRefusedAtOnce)
         {"OpenRead", [](const std::string& n) { return TTextFile().OpenRead(n); }},
         {"OpenWrite", [](const std::string& n) { return TTextFile().OpenWrite(n); }},
         {"OpenAppend", [](const std::string& n) { return TTextFile().OpenAppend(n); }},
-        {"ReadTextLines", [](const std::string& n) {
+        {"ReadTextLines",
+         [](const std::string& n) {
              try {
                  ReadTextLines(n);
              } catch (const EInOutError& e) {
-                 return std::string(e.what()).find("kann nicht ge\xC3\xB6""ffnet werden") == std::string::npos;
+                 return std::string(e.what()).find("kann nicht ge\xC3\xB6"
+                                                   "ffnet werden") == std::string::npos;
              }
              return true;
          }},

@@ -133,9 +133,9 @@ TEST(Component, HandlersAreFoundByNameIgnoringCase)
     root.AddHandler("PointsChange", [&](TObject*) { ++calls; });
     const std::any* handler = root.FindHandler("pointschange");
     ASSERT_NE(handler, nullptr);
-    std::any_cast<TNotifyEvent>(*handler)(nullptr);
+    std::any_cast<TNotifyEvent> (*handler)(nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(root.FindHandler("Other"), nullptr);
 }
 
-} // namespace
+}  // namespace

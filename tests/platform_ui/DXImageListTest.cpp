@@ -23,8 +23,10 @@ uint32_t Expected(const TPictureCollectionItem& p, int X, int Y, int x, int y, i
 TEST(PictureCopyTest, KeepsOnlyOpaquePixelsAndClipsAtEveryEdge)
 {
     // A dot with cut corners (one run a row) and a ring (a hole inside a row).
-    const TPictureCollectionItem dot(3, 3, {White, 0x0000FF, White, 0x00FF00, 0x00FF00, 0x00FF00, White, 0xFF0000, White});
-    const TPictureCollectionItem ring(3, 3, {0x111111, 0x222222, 0x333333, 0x444444, White, 0x555555, 0x666666, 0x777777, 0x888888});
+    const TPictureCollectionItem dot(3, 3,
+                                     {White, 0x0000FF, White, 0x00FF00, 0x00FF00, 0x00FF00, White, 0xFF0000, White});
+    const TPictureCollectionItem ring(
+        3, 3, {0x111111, 0x222222, 0x333333, 0x444444, White, 0x555555, 0x666666, 0x777777, 0x888888});
     const struct {
         int X, Y, top, bottom;
     } cases[] = {
@@ -48,8 +50,8 @@ TEST(PictureCopyTest, KeepsOnlyOpaquePixelsAndClipsAtEveryEdge)
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 10; ++x)
                     ASSERT_EQ(s.Pixel(x, y), Expected(*p, c.X, c.Y, x, y, c.top, c.bottom))
-                        << (p == &dot ? "dot" : "ring") << " at " << c.X << "," << c.Y << " rows " << c.top
-                        << ".." << c.bottom << ", pixel " << x << "," << y;
+                        << (p == &dot ? "dot" : "ring") << " at " << c.X << "," << c.Y << " rows " << c.top << ".."
+                        << c.bottom << ", pixel " << x << "," << y;
         }
 }
 

@@ -108,4 +108,4 @@ TEST(Edit, TextKeepsUtf8)
     EXPECT_EQ(edit.Text(), "Größe 5 µm");
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
+#include "platform/ui/FormReader.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Edits.h"
-#include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/PlatformClasses.h"
@@ -80,7 +80,7 @@ end
     auto* rec = form->FindComponentAs<TRecorder>("Rec");
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"Second=b", "First=1", "Real=2.500000", "First=-3", "Flag=1",
-                                                   "Big=4294967295", "Second=It's aä test", "Loaded"}));
+                                                  "Big=4294967295", "Second=It's aä test", "Loaded"}));
     EXPECT_EQ(rec->Parent(), form.get());
 }
 
@@ -284,4 +284,4 @@ TEST(ClassRegistry, CreatesRegisteredClassesByNameAndInheritsProperties)
     EXPECT_THROW(CreateComponent("TNothing", &owner), EReadError);
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,10 @@ namespace {
 
 class GuardedEventTest : public ::testing::Test {
 protected:
-    void SetUp() override { FOldHook = SetExceptionHook([this](const std::string& m) { messages.push_back(m); }); }
+    void SetUp() override
+    {
+        FOldHook = SetExceptionHook([this](const std::string& m) { messages.push_back(m); });
+    }
     void TearDown() override { SetExceptionHook(std::move(FOldHook)); }
 
     std::vector<std::string> messages;
@@ -38,7 +41,7 @@ TEST_F(GuardedEventTest, CallsTheHandlerWithItsArgumentsByReference)
     int result = 0;
     GuardedEvent(event, 21, result);
     EXPECT_EQ(seen, 21);
-    EXPECT_EQ(result, 42); // a handler's answer (like a close action) reaches the caller
+    EXPECT_EQ(result, 42);  // a handler's answer (like a close action) reaches the caller
     EXPECT_TRUE(messages.empty());
 }
 
@@ -49,4 +52,4 @@ TEST_F(GuardedEventTest, AnErrorOfTheHandlerIsShownAndGoesNoFurther)
     EXPECT_EQ(messages, std::vector<std::string>{"kein Wert"});
 }
 
-} // namespace
+}  // namespace

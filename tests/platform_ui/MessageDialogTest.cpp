@@ -45,19 +45,19 @@ TEST_P(MessageDialogKeys, AnswerAsTheButtons)
 const std::vector<TMsgDlgBtn> NoOk{TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK};
 const std::vector<TMsgDlgBtn> YesNoCancel{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessageDialogKeys,
-    ::testing::Values(KeyCase{"NAlone", NoOk, Qt::Key_N, Qt::NoModifier, mrNo},
-                      KeyCase{"ShiftN", NoOk, Qt::Key_N, Qt::ShiftModifier, mrNo},
-                      KeyCase{"AltN", NoOk, Qt::Key_N, Qt::AltModifier, mrNo},
-                      KeyCase{"Return", NoOk, Qt::Key_Return, Qt::NoModifier, mrOk},
-                      KeyCase{"KeypadEnter", NoOk, Qt::Key_Enter, Qt::KeypadModifier, mrOk},
-                      KeyCase{"Escape", NoOk, Qt::Key_Escape, Qt::NoModifier, mrNo},
-                      KeyCase{"OtherLetter", NoOk, Qt::Key_X, Qt::NoModifier, mrNone},
-                      KeyCase{"CtrlN", NoOk, Qt::Key_N, Qt::ControlModifier, mrNone},
-                      KeyCase{"JAnswersJa", YesNoCancel, Qt::Key_J, Qt::NoModifier, mrYes},
-                      KeyCase{"NAnswersNein", YesNoCancel, Qt::Key_N, Qt::NoModifier, mrNo},
-                      KeyCase{"EscapeCancels", YesNoCancel, Qt::Key_Escape, Qt::NoModifier, mrCancel}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MessageDialogKeys,
+                         ::testing::Values(KeyCase{"NAlone", NoOk, Qt::Key_N, Qt::NoModifier, mrNo},
+                                           KeyCase{"ShiftN", NoOk, Qt::Key_N, Qt::ShiftModifier, mrNo},
+                                           KeyCase{"AltN", NoOk, Qt::Key_N, Qt::AltModifier, mrNo},
+                                           KeyCase{"Return", NoOk, Qt::Key_Return, Qt::NoModifier, mrOk},
+                                           KeyCase{"KeypadEnter", NoOk, Qt::Key_Enter, Qt::KeypadModifier, mrOk},
+                                           KeyCase{"Escape", NoOk, Qt::Key_Escape, Qt::NoModifier, mrNo},
+                                           KeyCase{"OtherLetter", NoOk, Qt::Key_X, Qt::NoModifier, mrNone},
+                                           KeyCase{"CtrlN", NoOk, Qt::Key_N, Qt::ControlModifier, mrNone},
+                                           KeyCase{"JAnswersJa", YesNoCancel, Qt::Key_J, Qt::NoModifier, mrYes},
+                                           KeyCase{"NAnswersNein", YesNoCancel, Qt::Key_N, Qt::NoModifier, mrNo},
+                                           KeyCase{"EscapeCancels", YesNoCancel, Qt::Key_Escape, Qt::NoModifier,
+                                                   mrCancel}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

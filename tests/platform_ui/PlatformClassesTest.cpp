@@ -1,5 +1,5 @@
-#include "platform/ui/ClassRegistry.h"
 #include "platform/ui/PlatformClasses.h"
+#include "platform/ui/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +12,16 @@ namespace {
 struct PlatformClass {
     const char* Name;
     const char* Parent;
-    bool Creatable; // has a factory: a form description can create it by name
+    bool Creatable;  // has a factory: a form description can create it by name
 };
 
 const PlatformClass PlatformClasses[] = {
-    {"TComponent", "", true},           {"TControl", "TComponent", false},
-    {"TCustomControl", "TControl", true}, {"TCustomEdit", "TControl", false},
-    {"TEdit", "TCustomEdit", true},     {"TUpDown", "TControl", true},
-    {"TForm", "TControl", true},        {"TLabel", "TControl", true},
-    {"TButton", "TControl", true},      {"TCheckBox", "TControl", true},
-    {"TRadioButton", "TControl", true}, {"TScrollBar", "TControl", true},
-    {"TFrame", "TControl", true},       {"TCustomMemo", "TCustomEdit", true},
-    {"TMemo", "TCustomMemo", true},     {"TListBox", "TControl", true},
-    {"TCustomComboBox", "TControl", true}, {"TComboBox", "TCustomComboBox", true},
+    {"TComponent", "", true},           {"TControl", "TComponent", false},     {"TCustomControl", "TControl", true},
+    {"TCustomEdit", "TControl", false}, {"TEdit", "TCustomEdit", true},        {"TUpDown", "TControl", true},
+    {"TForm", "TControl", true},        {"TLabel", "TControl", true},          {"TButton", "TControl", true},
+    {"TCheckBox", "TControl", true},    {"TRadioButton", "TControl", true},    {"TScrollBar", "TControl", true},
+    {"TFrame", "TControl", true},       {"TCustomMemo", "TCustomEdit", true},  {"TMemo", "TCustomMemo", true},
+    {"TListBox", "TControl", true},     {"TCustomComboBox", "TControl", true}, {"TComboBox", "TCustomComboBox", true},
     {"TListView", "TControl", true},
 };
 
@@ -61,4 +58,4 @@ TEST(PlatformRegistration, ASecondCallChangesNothing)
     EXPECT_EQ(RegisteredClassNames(), first);
 }
 
-} // namespace
+}  // namespace

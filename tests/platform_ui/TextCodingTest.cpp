@@ -1,7 +1,7 @@
+#include "platform/ui/TextCoding.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/LabelsAndButtons.h"
 #include "platform/ui/ListControls.h"
-#include "platform/ui/TextCoding.h"
 
 #include <QTextDocument>
 
@@ -63,8 +63,10 @@ TEST(TextCoding, WellFormedUtf8IsUtf8AndEverythingElseWindows1252)
         {"\xC2\xB5m", TTextCoding::Utf8},
         {"\xE2\x82\xAC", TTextCoding::Utf8},
         {"\xF0\x9F\x98\x80", TTextCoding::Utf8},
-        {"\xF4\x8F\xBF\xBF", TTextCoding::Utf8},    // U+10FFFF
-        {"\xEF\xBB\xBF" "bom", TTextCoding::Utf8},  // a byte-order mark is a character
+        {"\xF4\x8F\xBF\xBF", TTextCoding::Utf8},  // U+10FFFF
+        {"\xEF\xBB\xBF"
+         "bom",
+         TTextCoding::Utf8},  // a byte-order mark is a character
         {"\xB5m", TTextCoding::Windows1252},
         {"K\xE4lte", TTextCoding::Windows1252},
         {"\xC0\xAF", TTextCoding::Windows1252},          // overlong
@@ -86,13 +88,19 @@ TEST(TextCoding, ShowsEachCodingWithItsCharacters)
         std::u16string shown;
     } const cases[] = {
         {"2.0 \xB5m", u"2.0 \u00B5m"},
-        {"\xB0" "C", u"\u00B0C"},
-        {"\xC2\xB0" "C", u"\u00B0C"},
+        {"\xB0"
+         "C",
+         u"\u00B0C"},
+        {"\xC2\xB0"
+         "C",
+         u"\u00B0C"},
         {"\x80 \x8A \x9F", u"\u20AC \u0160 \u0178"},
         {"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},
         {"\xA0\xE4\xFF", u"\u00A0\u00E4\u00FF"},
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
-        {"a\xE2\x80\xA8" "b", u"a\u2028b"},
+        {"a\xE2\x80\xA8"
+         "b",
+         u"a\u2028b"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToQString(c.bytes), QString::fromStdU16String(c.shown)) << Hex(c.bytes);
@@ -109,8 +117,7 @@ TEST(TextCoding, EveryByteStringComesBackUnchanged)
         if (back != bytes)
             ADD_FAILURE() << Hex(bytes) << "came back as " << Hex(back);
         // Windows-1252 holds any bytes, well-formed UTF-8 or not.
-        const std::string as1252 =
-            FromQString(ToQString(bytes, TTextCoding::Windows1252), TTextCoding::Windows1252);
+        const std::string as1252 = FromQString(ToQString(bytes, TTextCoding::Windows1252), TTextCoding::Windows1252);
         if (as1252 != bytes)
             ADD_FAILURE() << Hex(bytes) << "came back from Windows-1252 as " << Hex(as1252);
     };
@@ -120,8 +127,8 @@ TEST(TextCoding, EveryByteStringComesBackUnchanged)
             check(std::string{static_cast<char>(a), static_cast<char>(b)});
     }
     std::mt19937 random(14);
-    const std::string pieces[] = {"a", " ", "\xC2", "\xB5", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED",
-                                  "\x80", "\xBF", "\xF4", "\x81", "\xFF", std::string(1, '\0')};
+    const std::string pieces[] = {"a",    " ",    "\xC2", "\xB5", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",  "\xED",
+                                  "\x80", "\xBF", "\xF4", "\x81", "\xFF",         std::string(1, '\0')};
     for (int i = 0; i < 20000; ++i) {
         std::string bytes;
         const int n = static_cast<int>(random() % 8);
@@ -157,33 +164,78 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
         bool holdsLineBreaks = true;  // a memo's line holds none
     };
     const std::vector<Access> controls = {
-        {"TEdit", [](TComponent* o, const std::string& b) { auto* c = new TEdit(o); c->SetText(b); return c->Text(); }},
-        {"TMemo", [](TComponent* o, const std::string& b) { auto* c = new TMemo(o); c->SetText(b); return c->Text(); }},
-        {"TMemo lines", [](TComponent* o, const std::string& b) {
+        {"TEdit",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TEdit(o);
+             c->SetText(b);
+             return c->Text();
+         }},
+        {"TMemo",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TMemo(o);
+             c->SetText(b);
+             return c->Text();
+         }},
+        {"TMemo lines",
+         [](TComponent* o, const std::string& b) {
              auto* c = new TMemo(o);
              c->LinesAdd(b);
              return c->LinesCount() == 1 ? c->Line(0) : "not one line";
-         }, false},
-        {"TLabel", [](TComponent* o, const std::string& b) { auto* c = new TLabel(o); c->SetCaption(b); return c->Caption(); }},
-        {"TButton", [](TComponent* o, const std::string& b) { auto* c = new TButton(o); c->SetCaption(b); return c->Caption(); }},
-        {"TCheckBox", [](TComponent* o, const std::string& b) { auto* c = new TCheckBox(o); c->SetCaption(b); return c->Caption(); }},
-        {"TRadioButton", [](TComponent* o, const std::string& b) { auto* c = new TRadioButton(o); c->SetCaption(b); return c->Caption(); }},
-        {"TForm", [](TComponent* o, const std::string& b) { auto* c = new TForm(o); c->SetCaption(b); return c->Caption(); }},
-        {"TListBox", [](TComponent* o, const std::string& b) {
+         },
+         false},
+        {"TLabel",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TLabel(o);
+             c->SetCaption(b);
+             return c->Caption();
+         }},
+        {"TButton",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TButton(o);
+             c->SetCaption(b);
+             return c->Caption();
+         }},
+        {"TCheckBox",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TCheckBox(o);
+             c->SetCaption(b);
+             return c->Caption();
+         }},
+        {"TRadioButton",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TRadioButton(o);
+             c->SetCaption(b);
+             return c->Caption();
+         }},
+        {"TForm",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TForm(o);
+             c->SetCaption(b);
+             return c->Caption();
+         }},
+        {"TListBox",
+         [](TComponent* o, const std::string& b) {
              auto* c = new TListBox(o);
              c->ItemsAdd("x");
              c->ItemsAdd(b);
              return c->Item(1);
          }},
-        {"TCustomComboBox", [](TComponent* o, const std::string& b) {
+        {"TCustomComboBox",
+         [](TComponent* o, const std::string& b) {
              auto* c = new TCustomComboBox(o);
              c->ItemsAdd("x");
              c->ItemsAdd(b);
              c->SetText(b);
              return c->Item(1) == c->Text() ? c->Text() : "item and text differ";
          }},
-        {"TComboBox", [](TComponent* o, const std::string& b) { auto* c = new TComboBox(o); c->SetText(b); return c->Text(); }},
-        {"TListView", [](TComponent* o, const std::string& b) {
+        {"TComboBox",
+         [](TComponent* o, const std::string& b) {
+             auto* c = new TComboBox(o);
+             c->SetText(b);
+             return c->Text();
+         }},
+        {"TListView",
+         [](TComponent* o, const std::string& b) {
              auto* c = new TListView(o);
              const int i = c->ItemsAdd(b);
              c->SubItemsAdd(i, b);
@@ -191,12 +243,31 @@ TEST(TextCoding, EveryControlGivesBackTheBytesItWasGiven)
          }},
     };
     const std::string texts[] = {
-        "plain", " \xB5m", "2.0 \xC2\xB5m", "K\xE4lte \xB0" "C", "\x80\x81\x8D\x8F\x90\x9D\x9F", "\xF0\x9F\x98\x80",
-        "a\xC2\xA0" "b", "a\xA0" "b", "\xED\xA0\x80",
+        "plain",
+        " \xB5m",
+        "2.0 \xC2\xB5m",
+        "K\xE4lte \xB0"
+        "C",
+        "\x80\x81\x8D\x8F\x90\x9D\x9F",
+        "\xF0\x9F\x98\x80",
+        "a\xC2\xA0"
+        "b",
+        "a\xA0"
+        "b",
+        "\xED\xA0\x80",
         // Line breaks of every kind, in both codings.
-        "a\rb", "a\r\nb", "a\n\rb", "\r", "a\xE2\x80\xA9" "b", "a\xE2\x80\xA8" "b", "K\xE4lte\r1",
+        "a\rb",
+        "a\r\nb",
+        "a\n\rb",
+        "\r",
+        "a\xE2\x80\xA9"
+        "b",
+        "a\xE2\x80\xA8"
+        "b",
+        "K\xE4lte\r1",
         // Longer than any default length limit of a control, with its end to tell.
-        LongText(40000) + "end", LongText(70000) + "\xB5",
+        LongText(40000) + "end",
+        LongText(70000) + "\xB5",
     };
     TForm owner(nullptr);
     for (const Access& a : controls)
@@ -217,7 +288,8 @@ TEST(TextCoding, AMemoKeepsItsLineBreaksUntilItsTextIsEdited)
     TMemo memo(nullptr);
     int changes = 0;
     memo.OnChange = [&](TObject*) { ++changes; };
-    const std::string text = "a\rb\xE2\x80\xA9" "c\r\nd\xC3\xA4";
+    const std::string text = "a\rb\xE2\x80\xA9"
+                             "c\r\nd\xC3\xA4";
     memo.SetText(text);
     memo.SetText(text);
     EXPECT_EQ(changes, 1);

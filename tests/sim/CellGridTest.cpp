@@ -39,10 +39,10 @@ TEST_F(CellGridTest, FilesPositionsByDivideThenMultiply)
     } cases[] = {
         {0.0, 0},
         {299.99, 29},
-        {300.0, 29},           // right edge stands in column 29, not 30
-        {2 * 300 / 30.0, 2},   // a cell border belongs to the cell on its right
-        {-0.5, 0},             // truncation towards zero, then the clamp
-        {-1e300, 0},           // far outside int's range
+        {300.0, 29},          // right edge stands in column 29, not 30
+        {2 * 300 / 30.0, 2},  // a cell border belongs to the cell on its right
+        {-0.5, 0},            // truncation towards zero, then the clamp
+        {-1e300, 0},          // far outside int's range
         {1e300, 29},
         {inf, 29},
         {-inf, 0},
@@ -85,7 +85,10 @@ TEST_F(CellGridTest, CountAboveTheStoreFilesTheWholeStore)
 }
 
 std::vector<std::pair<int, int>> visited;
-void Record(TSimulation&, int32_t i, int32_t j) { visited.emplace_back(i, j); }
+void Record(TSimulation&, int32_t i, int32_t j)
+{
+    visited.emplace_back(i, j);
+}
 
 TEST_F(CellGridTest, VisitSkipsOffGridCellsAndTheParticleItself)
 {

@@ -27,10 +27,22 @@ std::string Printf(double v)
 
 TEST(HexFloat, WritesAsPrintfDoes)
 {
-    const double edges[] = {0.0, -0.0, 1.0, -1.0, 3.0, 0.125, 1.0 / 3.0, 1024.0, 16384.5,
-                            std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-                            -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                            std::nextafter(std::numeric_limits<double>::min(), 0.0), HUGE_VAL, -HUGE_VAL};
+    const double edges[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            3.0,
+                            0.125,
+                            1.0 / 3.0,
+                            1024.0,
+                            16384.5,
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(),
+                            -std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                            HUGE_VAL,
+                            -HUGE_VAL};
     for (const double v : edges)
         EXPECT_EQ(HexFloat(v), Printf(v)) << Printf(v);
     // Any bit pattern but NaN (whose sign and payload printf writes its own way).

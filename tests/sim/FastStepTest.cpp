@@ -26,7 +26,10 @@ struct Scenario {
     std::vector<int> points;  // one entry per tick
 };
 
-std::vector<int> Ticks(int count, int points) { return std::vector<int>(count, points); }
+std::vector<int> Ticks(int count, int points)
+{
+    return std::vector<int>(count, points);
+}
 
 const double inf = std::numeric_limits<double>::infinity();
 
@@ -37,15 +40,17 @@ const Scenario scenarios[] = {
     {"dense", 320, 240, 240, 320, 240, 10, 10, 0, Ticks(3, 20000)},
     {"narrow, pulling, no friction left", 301, 997, 1000, 301, 997, 0, -3, 1000, Ticks(15, 5000)},
     {"surface smaller than the client", 1024, 768, 800, 600, 400, 50, 25, 10, Ticks(10, 6000)},
-    {"count changes between ticks", 800, 600, 640, 800, 600, 10, 10, 0,
-     {3000, 500, 4000, 1, 0, -2, 2500, 4000, 4000}},
+    {"count changes between ticks", 800, 600, 640, 800, 600, 10, 10, 0, {3000, 500, 4000, 1, 0, -2, 2500, 4000, 4000}},
     {"extreme parameters", 640, 480, 480, 640, 480, 1e300, -inf, -1e308, Ticks(5, 3000)},
     // Pushed away from the centre: particles pile up along the edges and in the corners,
     // next to the grid's first and last cells.
     {"driven into the corners", 200, 150, 150, 200, 150, -500, 10, 0, Ticks(20, 3000)},
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 class FastStepTest : public ::testing::TestWithParam<Scenario> {};
 
@@ -65,16 +70,16 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
     for (const TStepTarget& target : StepTargets()) {
         for (int32_t groupsFrom : {MaxParticles + 1, 0}) {
             for (int threads : {1, 2, 3, 8}) {
-                const TStepSettings settings{.Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1,
-                                             .ChooseThreads = false};
+                const TStepSettings settings{
+                    .Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1, .ChooseThreads = false};
                 sim.Particles = seeded;
                 for (int points : sc.points)
                     FastSimulationStep(sim, sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
                                        sc.surfaceHeight, threads, settings);
                 for (int i = 1; i <= MaxParticles; ++i)
                     ASSERT_EQ(std::memcmp(&sim.Particles[i], &expected[i], sizeof(TParticle)), 0)
-                        << "particle " << i << " with " << threads << " threads, target " << target.Name
-                        << ", groups " << (groupsFrom == 0);
+                        << "particle " << i << " with " << threads << " threads, target " << target.Name << ", groups "
+                        << (groupsFrom == 0);
             }
         }
     }

@@ -65,7 +65,8 @@ TEST(SeedParticles, SameWindowGivesTheSameCloud)
 {
     const auto first = Seed(1024, 740, 768);
     const auto second = Seed(1024, 740, 768);
-    EXPECT_EQ(std::memcmp(first->Particles.data(), second->Particles.data(), sizeof(TParticle) * (MaxParticles + 1)), 0);
+    EXPECT_EQ(std::memcmp(first->Particles.data(), second->Particles.data(), sizeof(TParticle) * (MaxParticles + 1)),
+              0);
 }
 
 TEST(SeedParticles, ClientNoLargerThanTwiceTheMarginKeepsPositionsFinite)

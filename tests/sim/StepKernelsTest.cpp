@@ -2,8 +2,8 @@
 // compiles a target the kernel table leaves out would otherwise never run it, nor list it
 // in the runner's --simd list.
 
-#include "sim/FastStep.h"
 #include "sim/StepKernels.h"
+#include "sim/FastStep.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,10 @@ TEST_F(StepTest, PrepareStepDerivesTheTickValues)
 }
 
 // The bits of a double, so that a comparison holds the rule to the last bit.
-uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+uint64_t Bits(double v)
+{
+    return std::bit_cast<uint64_t>(v);
+}
 
 TEST_F(StepTest, PairRule)
 {
@@ -39,20 +42,22 @@ TEST_F(StepTest, PairRule)
         double dx, dy, repel;
         double f;
     } cases[] = {
-        {0.5, 0.0, 10.0, 1.0},           // d raised to 1, f = 10 capped to 1: the full offset
-        {5.0, 0.0, 10.0, 10.0 / 125.0},  // a push of 0.4
-        {300 / 30.0, 0.0, 10.0, 0.0},    // exactly the cut-off: no push
-        {0.0, 0.0, 10.0, 1.0},           // on the same spot: a push of nothing
-        {-2.0, 0.0, -10.0, -10.0 / 8.0}, // negative factor pulls, uncapped: a push of 2.5
-        {3.0, 4.0, 10.0, 10.0 / 125.0},  // along both axes: 0.24 and 0.32
+        {0.5, 0.0, 10.0, 1.0},            // d raised to 1, f = 10 capped to 1: the full offset
+        {5.0, 0.0, 10.0, 10.0 / 125.0},   // a push of 0.4
+        {300 / 30.0, 0.0, 10.0, 0.0},     // exactly the cut-off: no push
+        {0.0, 0.0, 10.0, 1.0},            // on the same spot: a push of nothing
+        {-2.0, 0.0, -10.0, -10.0 / 8.0},  // negative factor pulls, uncapped: a push of 2.5
+        {3.0, 4.0, 10.0, 10.0 / 125.0},   // along both axes: 0.24 and 0.32
     };
     for (const Case& c : cases) {
         Place(1, 100.0 + c.dx, 100.0 + c.dy, 0.25, -0.25);
         Place(2, 100.0, 100.0);
         PrepareStep(sim, 0.0, c.repel, 0.0, 2, 300, 300);
         InteractPair(sim, 1, 2);
-        EXPECT_EQ(Bits(sim.Particles[1].VX), Bits(0.25 + c.dx * c.f)) << std::hexfloat << c.dx << " " << sim.Particles[1].VX;
-        EXPECT_EQ(Bits(sim.Particles[1].VY), Bits(-0.25 + c.dy * c.f)) << std::hexfloat << c.dy << " " << sim.Particles[1].VY;
+        EXPECT_EQ(Bits(sim.Particles[1].VX), Bits(0.25 + c.dx * c.f))
+            << std::hexfloat << c.dx << " " << sim.Particles[1].VX;
+        EXPECT_EQ(Bits(sim.Particles[1].VY), Bits(-0.25 + c.dy * c.f))
+            << std::hexfloat << c.dy << " " << sim.Particles[1].VY;
         EXPECT_EQ(Bits(sim.Particles[2].VX), Bits(0.0));  // only i changes
     }
 }
@@ -77,14 +82,11 @@ TEST_F(StepTest, SkipFollowsTheRootOfTheSpeed)
         double vx, vy;
         int skip;
     } cases[] = {
-        {0.25, 0.0, 2},   // s = 0.5
-        {0.005, 0.0, 10}, // s < 0.1
-        {0.0, 0.0, 10},
-        {0.01, 0.0, 10},  // s = 0.1 exactly: 1 / s = 10
-        {2.0, 0.0, 0},
-        {1.0, 0.0, 1},
-        {0.6, 0.8, 1},    // speed 1 from both components
-        {0.0, 0.04, 5},   // s = sqrt(0.2) = 0.447..: 2.236.. truncated
+        {0.25, 0.0, 2},                                    // s = 0.5
+        {0.005, 0.0, 10},                                  // s < 0.1
+        {0.0, 0.0, 10},   {0.01, 0.0, 10},                 // s = 0.1 exactly: 1 / s = 10
+        {2.0, 0.0, 0},    {1.0, 0.0, 1},   {0.6, 0.8, 1},  // speed 1 from both components
+        {0.0, 0.04, 5},                                    // s = sqrt(0.2) = 0.447..: 2.236.. truncated
     };
     for (const Case& c : cases) {
         Place(1, 150.0, 150.0, c.vx, c.vy);
@@ -106,8 +108,7 @@ TEST(SkipThresholds, CountEqualsTheRootsForEverySquaredSpeed)
         }
         EXPECT_EQ(std::bit_cast<uint64_t>(SkipThresholds.UpTo[k - 1]), lo) << "k = " << k;
     }
-    std::vector<double> qs = {0.0, 5e-324, 1e-300, 1e-4, 1e-2, 0.04, 1.0, 1e300,
-                              DBL_MAX, INFINITY, NAN};
+    std::vector<double> qs = {0.0, 5e-324, 1e-300, 1e-4, 1e-2, 0.04, 1.0, 1e300, DBL_MAX, INFINITY, NAN};
     // Each threshold and the doubles just around it, where a count off by one shows.
     for (const double t : SkipThresholds.UpTo) {
         double below = t, above = t;
@@ -171,9 +172,9 @@ TEST_F(StepTest, EdgeRules)
     struct Case {
         double x, vx, endX, endVX;
     } cases[] = {
-        {0.5, -2.0, 1.0, 2.0},         // crossed the left edge: one pixel inside, reversed
-        {W - 0.5, 0.5, W, 0.5},        // exactly on the right edge stands
-        {W - 0.5, 1.0, W - 1, -1.0},   // beyond it: one pixel inside
+        {0.5, -2.0, 1.0, 2.0},        // crossed the left edge: one pixel inside, reversed
+        {W - 0.5, 0.5, W, 0.5},       // exactly on the right edge stands
+        {W - 0.5, 1.0, W - 1, -1.0},  // beyond it: one pixel inside
         {0.0, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
@@ -246,8 +247,8 @@ TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double rfaktor, kfaktor, reibung;
-    } cases[] = {{0.0, -inf, 0.0}, {inf, 10.0, 0.0}, {10.0, nan, 0.0}, {10.0, 10.0, -inf},
-                 {1e308, 1e308, -1e308}, {nan, nan, nan}};
+    } cases[] = {{0.0, -inf, 0.0},   {inf, 10.0, 0.0},       {10.0, nan, 0.0},
+                 {10.0, 10.0, -inf}, {1e308, 1e308, -1e308}, {nan, nan, nan}};
     for (const Case& c : cases) {
         sim.RandomState = 0;
         SeedParticles(sim, 300, 300, 300);

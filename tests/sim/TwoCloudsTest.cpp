@@ -44,8 +44,8 @@ void Tick(TSimulation& sim, const Cloud& c)
     if (c.threads == 0)
         SimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, c.points, c.clientWidth, c.clientHeight);
     else
-        FastSimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, c.points, c.clientWidth, c.clientHeight,
-                           c.threads, TStepSettings{.ParticlesPerThread = 1});
+        FastSimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, c.points, c.clientWidth, c.clientHeight, c.threads,
+                           TStepSettings{.ParticlesPerThread = 1});
 }
 
 // Each cloud run by itself.

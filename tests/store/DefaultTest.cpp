@@ -259,8 +259,9 @@ TEST_F(StoreTest, MissingOrUnreadableKeysKeepValuesButEmptyLists)
 {
     struct Case {
         const char* file;
-    } cases[] = {{"[Form9]\r\n"}, {"[Form9]\r\nMemo1.count=x\r\nBox.count=-3\r\nView.itemcount=\r\nBar=y\r\nCheck=yes\r\n"
-                   "InsideCustom=x\r\n[Custom]\r\nInsideCustom=x\r\n"}};
+    } cases[] = {{"[Form9]\r\n"},
+                 {"[Form9]\r\nMemo1.count=x\r\nBox.count=-3\r\nView.itemcount=\r\nBar=y\r\nCheck=yes\r\n"
+                  "InsideCustom=x\r\n[Custom]\r\nInsideCustom=x\r\n"}};
     for (const Case& c : cases) {
         WriteRaw(c.file);
         TStoreForm form;

@@ -61,7 +61,8 @@ TEST_F(FormStateFileTest, AloneItWritesWhatThePlainStoreWrites)
         const char* before;  // nullptr: no file
     } cases[] = {
         {"no file yet", nullptr},
-        {"the values as the window writes them", "[Form2]\r\nKFaktor=1.0000\r\nReibung=0.000\r\nName=x\r\nGitter=0\r\n\r\n"},
+        {"the values as the window writes them",
+         "[Form2]\r\nKFaktor=1.0000\r\nReibung=0.000\r\nName=x\r\nGitter=0\r\n\r\n"},
         {"values to normalise, keys in other case, other keys and sections",
          "[Other]\r\nkeep=me\r\n\r\n[form2]\r\nkfaktor=12.5\r\nREIBUNG=0.250\r\nStale=kept\r\n"},
         {"the key in other case holds the value the window writes", "[Form2]\r\nkfaktor=2.0000\r\n"},

@@ -49,8 +49,7 @@ TEST(IniFilePathTest, BesideTheProgramWhenPortableElseInTheUsersConfigFolder)
     } cases[] = {
         {"writable folder, no file", true, "", "/x/cfg", "/h", prog + "punkte.ini"},
         {"read-only folder, its file", false, "file", "/x/cfg", "/h", prog + "punkte.ini"},
-        {"read-only folder, a link to a file yet to come", false, "dangling link", "/x/cfg", "/h",
-         prog + "punkte.ini"},
+        {"read-only folder, a link to a file yet to come", false, "dangling link", "/x/cfg", "/h", prog + "punkte.ini"},
         {"read-only folder, no file", false, "", "/x/cfg", "/h", "/x/cfg/molekuele/punkte.ini"},
         {"no XDG_CONFIG_HOME", false, "", nullptr, "/h", "/h/.config/molekuele/punkte.ini"},
         {"empty XDG_CONFIG_HOME", false, "", "", "/h", "/h/.config/molekuele/punkte.ini"},

@@ -61,8 +61,8 @@ inline bool BecomeChildUser(ChildUser User)
            setresuid(UnprivilegedUid, UnprivilegedUid, UnprivilegedUid) == 0;
 }
 
-inline std::string RunInChild(const std::function<std::string()>& Fn,
-                              ChildUser User = ChildUser::Same, int TimeoutSeconds = 20)
+inline std::string RunInChild(const std::function<std::string()>& Fn, ChildUser User = ChildUser::Same,
+                              int TimeoutSeconds = 20)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -132,14 +132,15 @@ struct TChildOutcome {
 // exception counts as 99.
 inline TChildOutcome RunCaseInChild(const std::function<int()>& Case, int TimeoutSeconds = 30)
 {
-    const std::string result = RunInChild([&] {
-        int code = 99;
-        try {
-            code = Case();
-        } catch (...) {
-        }
-        return "exit " + std::to_string(code & 0xFF);
-    }, ChildUser::Same, TimeoutSeconds);
+    const std::string result = RunInChild(
+        [&] {
+            int code = 99;
+            try {
+                code = Case();
+            } catch (...) {}
+            return "exit " + std::to_string(code & 0xFF);
+        },
+        ChildUser::Same, TimeoutSeconds);
     constexpr std::string_view Exit = "exit ";
     if (result.compare(0, Exit.size(), Exit) != 0)
         return {};  // "hangs", died by a signal, or no child at all
