@@ -40,6 +40,8 @@ function(molekuele_parameter_facts dfm header)
     endif()
     set(min -Unbounded)
     set(max Unbounded)
+    string(REGEX REPLACE "^T(Real|Int|Check).*" "\\1" k "${kind}")
+    set(kindname "TParameterKind::${k}")
     if(kind STREQUAL "TCheckBox")
       set(min 0.0)
       set(max 1.0)
@@ -75,7 +77,7 @@ function(molekuele_parameter_facts dfm header)
         endif()
       endif()
     endif()
-    string(APPEND rows "inline constexpr TParameterFact ${n}{\"${n}\", \"${caption}\", ${decimals}, ${designed}, ${min}, ${max}};\n")
+    string(APPEND rows "inline constexpr TParameterFact ${n}{\"${n}\", ${kindname}, \"${caption}\", ${decimals}, ${designed}, ${min}, ${max}};\n")
     list(APPEND all ${n})
   endforeach()
   list(JOIN all ", " all)
@@ -89,8 +91,12 @@ function(molekuele_parameter_facts dfm header)
 #include <cstdint>
 #include <limits>
 
+// A real edit, the integer edit or a check box.
+enum class TParameterKind { Real, Int, Check };
+
 struct TParameterFact {
     const char* Key;      // the control's name, its key in punkte.ini's [Form2]
+    TParameterKind Kind;
     const char* Caption;  // the label beside it, or the box's own caption
     int32_t Decimals;     // digits after the point (Komma); 0 for the integer edit and the boxes
     double Designed;      // the form's value (1 or 0 for a box)

@@ -9,12 +9,12 @@ TIntEdit::TIntEdit(TComponent* AOwner) : TEdit(AOwner)
 
 std::int32_t TIntEdit::wert() const
 {
-    return TextToInt(NumberPart(Text(), FEinheit));
+    return IntEditValue(Text(), FEinheit);
 }
 
 void TIntEdit::Setwert(std::int32_t Value)
 {
-    SetText(IntToStr(Value) + FEinheit);
+    SetText(IntEditText(Value, FEinheit));
 }
 
 void TIntEdit::SetEinheit(const std::string& Value)

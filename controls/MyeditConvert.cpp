@@ -1,5 +1,5 @@
-// The conversions of the Myedit unit.
-#include "controls/Myedit.h"
+// The conversions of the Myedit unit (no window: the browser page links this file).
+#include "controls/MyeditConvert.h"
 
 #include "platform/core/CharRules.h"
 #include "platform/core/SysUtils.h"
@@ -89,6 +89,26 @@ std::int32_t Clamp(std::int32_t Value, std::int32_t Low, std::int32_t High)
     if (Value > High)
         return High;
     return Value;
+}
+
+double RealEditValue(const std::string& Text, const std::string& Einheit)
+{
+    return TextToReal(NumberPart(Text, Einheit));
+}
+
+std::string RealEditText(double Value, int Komma, const std::string& Einheit)
+{
+    return FloatToFixedText(Value, Komma) + Einheit;
+}
+
+std::int32_t IntEditValue(const std::string& Text, const std::string& Einheit)
+{
+    return TextToInt(NumberPart(Text, Einheit));
+}
+
+std::string IntEditText(std::int32_t Value, const std::string& Einheit)
+{
+    return IntToStr(Value) + Einheit;
 }
 
 }  // namespace Myedit

@@ -9,12 +9,12 @@ TRealEdit::TRealEdit(TComponent* AOwner) : TEdit(AOwner)
 
 double TRealEdit::Wert() const
 {
-    return TextToReal(NumberPart(Text(), FEinheit));
+    return RealEditValue(Text(), FEinheit);
 }
 
 void TRealEdit::SetWert(double Value)
 {
-    SetText(FloatToFixedText(Value, FKomma) + FEinheit);
+    SetText(RealEditText(Value, FKomma, FEinheit));
 }
 
 void TRealEdit::SetKomma(int Value)

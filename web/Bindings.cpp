@@ -3,6 +3,8 @@
 // worker runs the cloud and has its frames drawn here; the page itself asks the edit and
 // ini rules. Texts cross as byte strings: one JavaScript character per byte.
 
+#include "ParameterFacts.h"
+#include "controls/MyeditConvert.h"
 #include "frame/FrameRules.h"
 #include "platform/core/CharRules.h"
 #include "platform/core/IniFiles.h"
@@ -209,61 +211,52 @@ uintptr_t TextCell(int32_t W, int32_t H, int32_t Scale)
 }
 
 // ---- The parameter edits -----------------------------------------------------------
-// The four edits of the parameter window: a real edit shows its value with Komma
-// decimals, the integer edit Punkte its value in decimal, kept within 1..MaxParticles.
-// What an edit reads of a text and what it shows on leaving are the rules of the
-// desktop's edits (Myedit's TextToReal / TextToInt, with no unit), on the same readers
-// and formatting.
+// The four edits of the parameter window, as its form describes them (ParameterFacts.h):
+// a real edit shows its value with its decimals, the integer edit Punkte its value in
+// decimal, kept within its range. What an edit reads of a text and what it shows on
+// leaving are the desktop edits' own conversions (controls/MyeditConvert.h), with no unit.
 
-struct TEditRule {
-    const char* Name;
-    int Komma;  // decimals of a real edit; -1 for the integer edit
-};
-constexpr TEditRule EditRules[] = {{"KFaktor", 4}, {"rfaktor", 4}, {"Reibung", 3}, {"Points", -1}};
-
-const TEditRule& RuleOf(const std::string& Name)
+const TParameterFact& FactOf(const std::string& Name)
 {
-    for (const TEditRule& r : EditRules)
-        if (Name == r.Name)
-            return r;
+    for (const TParameterFact& f : ParameterFacts::All)
+        if (Name == f.Key && f.Kind != TParameterKind::Check)
+            return f;
     throw std::invalid_argument("no edit " + Name);
 }
 
-double RealOf(const std::string& Text)
+bool IsIntEdit(const TParameterFact& Fact)
 {
-    return TryStrToFloat(Text).value_or(0.0);
-}
-
-int32_t IntOf(const std::string& Text)
-{
-    return TryStrToInt(Text).value_or(0);
+    return Fact.Kind == TParameterKind::Int;
 }
 
 // The value the frame reads of the edit's text.
 double EditValue(const std::string& Name, const std::string& Text)
 {
-    return RuleOf(Name).Komma < 0 ? IntOf(Text) : RealOf(Text);
+    const TParameterFact& f = FactOf(Name);
+    return IsIntEdit(f) ? Myedit::IntEditValue(Text, "") : Myedit::RealEditValue(Text, "");
 }
 
-// The text after a change: Punkte's handler puts a count outside 1..MaxParticles back
-// to the nearer end; the real edits keep what is typed.
+// The text after a change: Punkte's handler puts a count outside its range back to the
+// nearer end; the real edits keep what is typed.
 std::string EditChanged(const std::string& Name, const std::string& Text)
 {
-    if (RuleOf(Name).Komma >= 0)
+    const TParameterFact& f = FactOf(Name);
+    if (!IsIntEdit(f))
         return Text;
-    const int32_t n = IntOf(Text);
-    if (n < 1)
-        return IntToStr(int32_t{1});
-    if (n > MaxParticles)
-        return IntToStr(int32_t{MaxParticles});
+    const int32_t n = Myedit::IntEditValue(Text, "");
+    if (n < f.Min)
+        return Myedit::IntEditText(static_cast<int32_t>(f.Min), "");
+    if (n > f.Max)
+        return Myedit::IntEditText(static_cast<int32_t>(f.Max), "");
     return Text;
 }
 
 // The text on leaving the edit: the value just read, written in the edit's form.
 std::string EditLeft(const std::string& Name, const std::string& Text)
 {
-    const TEditRule& r = RuleOf(Name);
-    return r.Komma < 0 ? IntToStr(IntOf(Text)) : FloatToFixedText(RealOf(Text), r.Komma);
+    const TParameterFact& f = FactOf(Name);
+    return IsIntEdit(f) ? Myedit::IntEditText(Myedit::IntEditValue(Text, ""), "")
+                        : Myedit::RealEditText(Myedit::RealEditValue(Text, ""), f.Decimals, "");
 }
 
 // ---- punkte.ini ------------------------------------------------------------------------
@@ -297,10 +290,12 @@ TMemIniFile IniOfText(const std::string& Text)
 TPanelValues DesignedValues()
 {
     TPanelValues v;
-    v.KFaktor = EditLeft("KFaktor", "10");
-    v.rfaktor = EditLeft("rfaktor", "10");
-    v.Reibung = EditLeft("Reibung", "0");
-    v.Points = EditLeft("Points", "40");
+    v.KFaktor = Myedit::RealEditText(ParameterFacts::KFaktor.Designed, ParameterFacts::KFaktor.Decimals, "");
+    v.rfaktor = Myedit::RealEditText(ParameterFacts::rfaktor.Designed, ParameterFacts::rfaktor.Decimals, "");
+    v.Reibung = Myedit::RealEditText(ParameterFacts::Reibung.Designed, ParameterFacts::Reibung.Decimals, "");
+    v.Points = Myedit::IntEditText(static_cast<int32_t>(ParameterFacts::Points.Designed), "");
+    v.Gitter = ParameterFacts::Gitter.Designed != 0;
+    v.Unterdruk = ParameterFacts::Unterdruk.Designed != 0;
     return v;
 }
 

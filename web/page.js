@@ -252,7 +252,7 @@
 
   for (const n of EditNames) {
     const edit = edits[n];
-    // A change passes the edit's handler (Punkte keeps to 1..200000).
+    // A change passes the edit's handler (Punkte keeps to its range, 1..MaxParticles).
     edit.addEventListener('input', () => {
       if (!core) return;
       const text = fromBytes(core.EditChanged(n, toBytes(edit.value)));
@@ -498,7 +498,7 @@
     '--kfaktor': (o, v) => { o.values.KFaktor = real(v); },
     '--rfaktor': (o, v) => { o.values.rfaktor = real(v); },
     '--reibung': (o, v) => { o.values.Reibung = real(v); },
-    '--points': (o, v) => { o.values.Points = whole(v, 1, 200000); },
+    '--points': (o, v) => { o.values.Points = whole(v, 1, core.MaxParticles); },
     '--grid': (o) => { o.grid = true; },
     '--dump-all': (o) => { o.dumpAll = true; },
     '--threads': (o, v) => { o.threads = whole(v, 1, 30); },

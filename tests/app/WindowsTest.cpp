@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 
+#include "ParameterFacts.h"
 #include "ProgramWindows.h"
 #include "TempFolder.h"
 
@@ -55,6 +56,39 @@ protected:
     TempFolder folder;
     std::string path;
 };
+
+// The facts written from the form at configure time are what the form reader makes of
+// the same form: one home for the designed values, decimals, captions and the range.
+TEST_F(WindowsTest, ParameterFactsAreTheFormsOwn)
+{
+    struct Row {
+        TParameterFact Fact;
+        std::string Caption;
+        double Value;
+        int Decimals;
+    } rows[] = {
+        {ParameterFacts::KFaktor, Form2->Label2->Caption(), Form2->KFaktor->Wert(), Form2->KFaktor->Komma()},
+        {ParameterFacts::rfaktor, Form2->Label3->Caption(), Form2->rfaktor->Wert(), Form2->rfaktor->Komma()},
+        {ParameterFacts::Reibung, Form2->Label4->Caption(), Form2->Reibung->Wert(), Form2->Reibung->Komma()},
+        {ParameterFacts::Points, Form2->Label5->Caption(), double(Form2->Points->wert()), 0},
+        {ParameterFacts::Gitter, Form2->Gitter->Caption(), Form2->Gitter->Checked() ? 1.0 : 0.0, 0},
+        {ParameterFacts::Unterdruk, Form2->Unterdruk->Caption(), Form2->Unterdruk->Checked() ? 1.0 : 0.0, 0},
+    };
+    ASSERT_EQ(std::size(ParameterFacts::All), std::size(rows));
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        const Row& r = rows[k];
+        SCOPED_TRACE(r.Fact.Key);
+        EXPECT_STREQ(ParameterFacts::All[k].Key, r.Fact.Key) << "the window's order";
+        EXPECT_EQ(r.Fact.Caption, r.Caption);
+        EXPECT_EQ(r.Fact.Designed, r.Value);
+        EXPECT_EQ(r.Fact.Decimals, r.Decimals);
+    }
+    // Points is kept within its range by the window.
+    Form2->Points->SetText("0");
+    EXPECT_EQ(Form2->Points->wert(), ParameterFacts::Points.Min);
+    Form2->Points->SetText("999999999");
+    EXPECT_EQ(Form2->Points->wert(), ParameterFacts::Points.Max);
+}
 
 TEST_F(WindowsTest, FirstPunkteIniHoldsTheDesignedValues)
 {
