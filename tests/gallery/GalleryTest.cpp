@@ -377,22 +377,26 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
     QTest::keyClick(form->TimeUnit, Qt::Key_Down);
     Leave(form->RealSpinEdit1);
 
+    // What the window shows of every stored control.
+    const auto shown = [this] {
+        return std::vector<std::string>{form->RealEdit1->Text(),
+                                        form->IntEdit1->Text(),
+                                        form->HexEdit1->Text(),
+                                        form->BinEdit1->Text(),
+                                        form->TimeEdit1->Text(),
+                                        form->RealSpinEdit1->Text(),
+                                        form->XEdit->Text(),
+                                        form->LinEdit2->Text(),
+                                        form->Werte->Items(0)->Text(),
+                                        form->Schritte->Items(2)->Text(),
+                                        form->TimeUnit->Text(),
+                                        form->YOfXLabels[0]->Caption(),
+                                        form->YOfXLabels[1]->Caption(),
+                                        form->Texte->Items(2)->Text()};
+    };
     const std::string ini = temp.File("gallery.ini");
     TFormStateFile(ini, form.get()).Store(true);
-    const std::vector<std::string> before{form->RealEdit1->Text(),
-                                          form->IntEdit1->Text(),
-                                          form->HexEdit1->Text(),
-                                          form->BinEdit1->Text(),
-                                          form->TimeEdit1->Text(),
-                                          form->RealSpinEdit1->Text(),
-                                          form->XEdit->Text(),
-                                          form->LinEdit2->Text(),
-                                          form->Werte->Items(0)->Text(),
-                                          form->Schritte->Items(2)->Text(),
-                                          form->TimeUnit->Text(),
-                                          form->YOfXLabels[0]->Caption(),
-                                          form->YOfXLabels[1]->Caption(),
-                                          form->Texte->Items(2)->Text()};
+    const std::vector<std::string> before = shown();
     EXPECT_EQ(before,
               (std::vector<std::string>{"9.877 V", "-12 Stk", "ABC", "111", "06:45 h", "0.50", "150.00", "3", "4.50",
                                         "-2.0", "h", NumberText(form->LinEdit1->YOfX(150)), "3", "frei"}));
@@ -401,21 +405,7 @@ TEST_F(GalleryTest, TheValuesComeBackAtTheNextStart)
     Open();
     TFormStateFile file(ini, form.get());
     RestoreGallery(*form, file);
-    const std::vector<std::string> after{form->RealEdit1->Text(),
-                                         form->IntEdit1->Text(),
-                                         form->HexEdit1->Text(),
-                                         form->BinEdit1->Text(),
-                                         form->TimeEdit1->Text(),
-                                         form->RealSpinEdit1->Text(),
-                                         form->XEdit->Text(),
-                                         form->LinEdit2->Text(),
-                                         form->Werte->Items(0)->Text(),
-                                         form->Schritte->Items(2)->Text(),
-                                         form->TimeUnit->Text(),
-                                         form->YOfXLabels[0]->Caption(),
-                                         form->YOfXLabels[1]->Caption(),
-                                         form->Texte->Items(2)->Text()};
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(shown(), before);
     EXPECT_EQ(form->TimeEdit1->Einheit(), " h");
     EXPECT_FALSE(temp.Exists("punkte.ini"));
     EXPECT_NE(temp.Read("gallery.ini").find("[Gallery]\r\n"), std::string::npos);
