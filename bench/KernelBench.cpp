@@ -460,9 +460,11 @@ int main(int argc, char** argv)
                 double* px = cloud.PX.data();
                 const double own = px[q.Own];
                 px[q.Own] = INFINITY;
-                const int32_t n = k.Filter(q.X, q.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(), q.Begin,
-                                           q.End, q.Cells, lists.DX.data() + at, lists.DY.data() + at);
+                const int32_t found = k.Filter(q.X, q.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(),
+                                               q.Begin, q.End, q.Cells, lists.DX.data() + at, lists.DY.data() + at);
                 px[q.Own] = own;
+                // A list no longer than the room left, so that the smallest set fits L1.
+                const int32_t n = std::min<int32_t>(found, std::max<int32_t>(KernelLanes, int32_t(room - at)));
                 lists.Offset.push_back(static_cast<int32_t>(at));
                 lists.Length.push_back(n);
                 lists.Vectors += (n + lanes - 1) / lanes;
@@ -473,16 +475,23 @@ int main(int argc, char** argv)
             const int64_t L = static_cast<int64_t>(lists.Offset.size());
             const int64_t passes = std::max<int64_t>(1, 20'000'000 / (lists.Vectors * lanes));
             const int64_t chunks = std::max<int64_t>(1, passes * lists.Vectors * lanes / 300'000);
-            const Cycles c = Measure(reps, chunks, [&](int64_t i) {
-                for (int64_t j = passes * L * i / chunks; j < passes * L * (i + 1) / chunks; ++j) {
-                    const int64_t l = j % L;
-                    k.Pushes(lists.DX.data() + lists.Offset[l], lists.DY.data() + lists.Offset[l], lists.Length[l],
-                             cloud.Repel, lists.Pairs.data() + 2 * lists.Offset[l]);
-                }
-            });
-            rows.push_back(Row{"pushes", target, pushNames[s], 32.0 * static_cast<double>(at),
-                               double(lists.Vectors) * passes, double(lanes),
-                               double(lists.Pairs_) / double(lists.Offset.size()), c, PushesFloor(target)});
+            // The lists where they are (each on a cache line), and for the two smallest
+            // sets also 16 bytes past it, as buffers that come from the system without
+            // alignment lie: every vector then spans two lines.
+            for (int32_t shift : {0, 2}) {
+                if (shift != 0 && s > 1)
+                    break;
+                const Cycles c = Measure(reps, chunks, [&](int64_t i) {
+                    for (int64_t j = passes * L * i / chunks; j < passes * L * (i + 1) / chunks; ++j) {
+                        const int64_t l = j % L, o = lists.Offset[l] + shift;
+                        k.Pushes(lists.DX.data() + o, lists.DY.data() + o, lists.Length[l], cloud.Repel,
+                                 lists.Pairs.data() + 2 * o);
+                    }
+                });
+                rows.push_back(Row{"pushes", target, std::string(pushNames[s]) + (shift ? ", 16 B past a line" : ""),
+                                   32.0 * static_cast<double>(at), double(lists.Vectors) * passes, double(lanes),
+                                   double(lists.Pairs_) / double(lists.Offset.size()), c, PushesFloor(target)});
+            }
         }
     }
 
