@@ -8,7 +8,9 @@
 # the other). Measured, ms a tick:
 #   one-thread  the fast step on one thread from the seed (AVX3, AVX2 and SCALAR;
 #           2 000 points 300 ticks, 20 000 points 100, 200 000 points 8), the two
-#           runners in turn on the same core;
+#           runners in turn on the same core; one-thread-cpu: the same calls' processor
+#           time (user and system, the whole process with its seeding, over the
+#           ticks), which other programs on the machine move less than the wall time;
 #   bench   the benchmark's fast step on two threads after the warm-up (the same targets
 #           and counts), medians of three, kept as OUT/NAME-bench-ROUND.json;
 #   first   ticks 1-3 from the seed at 200 000 points, default threads; and once a round
@@ -17,7 +19,8 @@
 #   busy    with one core kept busy by `yes > /dev/null`: one thread and the default, at
 #           20 000 points (300 ticks) and 200 000 points (40 ticks).
 # Every line goes to OUT/runs.txt as "ROUND BUILD WHAT VALUE"; OUT/summary.md is the table
-# of means that bench/before-after-table.py makes of it. Needs the machine to itself.
+# of means that bench/before-after-table.py makes of it, OUT/load.txt the load average
+# every 30 s. Needs the machine to itself.
 set -euo pipefail
 
 before=${1:?usage: before-after.sh BEFORE AFTER [OUT] [ROUNDS]}
@@ -34,11 +37,25 @@ mkdir -p "$out"
 runs=$out/runs.txt
 : >"$runs"
 busy=
-trap '[[ -n $busy ]] && kill "$busy" 2>/dev/null; true' EXIT
+# The machine's load average every 30 s, to read beside the figures (OUT/load.txt).
+(while :; do echo "$(date -u +%H:%M:%S) $(cut -d' ' -f1-3 /proc/loadavg)"; sleep 30; done) >"$out/load.txt" &
+loadlog=$!
+trap 'kill "$loadlog" 2>/dev/null; [[ -n $busy ]] && kill "$busy" 2>/dev/null; true' EXIT
 
 # ms a tick of one runner call: molekuele-sim --time prints "ms_per_tick VALUE".
 tick_ms() {
   "$@" --time 2>&1 >/dev/null | awk '$1 == "ms_per_tick" { print $2 }'
+}
+# The same and the call's processor time, ms a tick, as "WALL CPU": TICKS COMMAND...
+tick_ms_cpu() {
+  python3 - "$@" <<'PY'
+import resource, subprocess, sys
+ticks, cmd = int(sys.argv[1]), sys.argv[2:]
+p = subprocess.run(cmd + ["--time"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+r = resource.getrusage(resource.RUSAGE_CHILDREN)
+wall = [l.split()[1] for l in p.stderr.splitlines() if l.startswith("ms_per_tick ")]
+print(wall[0] if wall else "", round((r.ru_utime + r.ru_stime) * 1000 / ticks, 4))
+PY
 }
 note() {  # ROUND BUILD WHAT VALUE
   echo "$*" | tee -a "$runs"
@@ -68,8 +85,10 @@ for round in $(seq 1 "$rounds"); do
       for name in "${order[@]}"; do
         build=$before
         [[ $name == after ]] && build=$after
-        note "$round" "$name" "one-thread/$target/$points" "$(tick_ms taskset -c 0 \
-          "$build/tools/molekuele-sim" --points "$points" --ticks "$ticks" --threads 1 --simd "$target")"
+        read -r wall cpu < <(tick_ms_cpu "$ticks" taskset -c 0 \
+          "$build/tools/molekuele-sim" --points "$points" --ticks "$ticks" --threads 1 --simd "$target")
+        note "$round" "$name" "one-thread/$target/$points" "$wall"
+        note "$round" "$name" "one-thread-cpu/$target/$points" "$cpu"
       done
     done
   done

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -353,6 +354,18 @@ void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
     CellPY[p.Slot] = p.Y;
 }
 
+// A velocity (vx, vy) or a push (dx * f, dy * f) as one pair of lanes: adding two pairs
+// is the two additions of their lanes, each correctly rounded as the plain code's, in
+// one instruction (SSE2 on x86-64, NEON on arm64; two scalar additions elsewhere).
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+
+inline Pair LoadPair(const double* p)
+{
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
 // Each one's pushes are added one by one in visit order, as the plain rule adds them.
 // Shorter lists are padded with -0.0, which
@@ -368,23 +381,20 @@ void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
         longest = std::max(longest, n[m]);
     }
     const double* pxy[G];
-    double vx[G], vy[G];
+    Pair v[G];
     for (int32_t m = 0; m < G; ++m) {
         double* pairs = s.Member[m].Pairs.get();
         std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
         pxy[m] = pairs;
-        vx[m] = m < g ? movers[m].VX : 0.0;
-        vy[m] = m < g ? movers[m].VY : 0.0;
+        v[m] = m < g ? Pair{movers[m].VX, movers[m].VY} : Pair{0.0, 0.0};
     }
     for (int32_t k = 0; k < longest; ++k) {
 #pragma GCC unroll 8
-        for (int32_t m = 0; m < G; ++m) {
-            vx[m] = vx[m] + pxy[m][2 * k];
-            vy[m] = vy[m] + pxy[m][2 * k + 1];
-        }
+        for (int32_t m = 0; m < G; ++m)
+            v[m] = v[m] + LoadPair(pxy[m] + 2 * k);
     }
     for (int32_t m = 0; m < g; ++m)
-        Finish(movers[m], n[m], vx[m], vy[m]);
+        Finish(movers[m], n[m], v[m][0], v[m][1]);
 }
 
 Mover TFastStep::MoverOf(const TSimulation& sim, int32_t i) const

@@ -58,11 +58,16 @@ namespace hn = hwy::HWY_NAMESPACE;
 using D = hn::CappedTag<double, KernelLanes>;
 
 // The lanes of v where `near` is set, moved to the front in order; the lanes behind them
-// hold anything. SVE has an instruction for it, and the scalar target one lane.
+// hold anything. AVX-512 and SVE have an instruction for it (AVX-512's in its register
+// form: the form that stores to memory is slow on some processors), and the scalar
+// target one lane.
 template <class V, class M>
 HWY_INLINE V CompressNear(D d, V v, M near)
 {
-#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 || \
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    (void)d;
+    return V{_mm512_maskz_compress_pd(near.raw, v.raw)};
+#elif HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 || \
     (HWY_TARGET & (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128))
     (void)d;
     return hn::Compress(v, near);
@@ -88,15 +93,17 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
     const auto T = hn::Set(d, cutOffSquare);
     size_t n = 0;
     for (int32_t c = 0; c < cells; ++c) {
-        for (int32_t k = begin[c]; k < end[c]; k += lanes) {
+        // The run's end read once: the vector stores below may write any memory as far as
+        // the compiler knows, so end[c] in the loop's test would be loaded at every vector.
+        const int32_t last = end[c];
+        for (int32_t k = begin[c]; k < last; k += lanes) {
             const auto dx = hn::Sub(X, hn::Load(d, px + k));
             const auto dy = hn::Sub(Y, hn::Load(d, py + k));
             const auto q = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
             // "Not q >= T" lets a NaN through, as the plain "stop if d >= CutOff" does.
             const auto near = hn::Not(hn::Ge(q, T));
             // Compressed in registers and stored as whole vectors: the buffers have room
-            // past any length, and a compressing store to memory is slow on some
-            // processors.
+            // past any length.
             hn::StoreU(CompressNear(d, dx, near), d, bx + n);
             hn::StoreU(CompressNear(d, dy, near), d, by + n);
             n += hn::CountTrue(d, near);
