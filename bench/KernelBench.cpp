@@ -35,10 +35,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <new>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -95,8 +95,7 @@ double TicksPerSecond()
 {
     const auto s0 = std::chrono::steady_clock::now();
     const uint64_t t0 = Ticks();
-    while (std::chrono::steady_clock::now() - s0 < std::chrono::milliseconds(200)) {
-    }
+    while (std::chrono::steady_clock::now() - s0 < std::chrono::milliseconds(200)) {}
     const uint64_t t1 = Ticks();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
     return static_cast<double>(t1 - t0) / seconds;
@@ -163,9 +162,10 @@ struct LineAligned {
     using value_type = T;
     LineAligned() = default;
     template <typename U>
-    LineAligned(const LineAligned<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{64})); }
-    void deallocate(T* p, size_t) { ::operator delete(p, std::align_val_t{64}); }
+    LineAligned(const LineAligned<U>&)
+    {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{64})); }
+    void deallocate(T* p, size_t) { ::operator delete (p, std::align_val_t{64}); }
     bool operator==(const LineAligned&) const = default;
 };
 using Doubles = std::vector<double, LineAligned<double>>;
@@ -192,11 +192,11 @@ struct Search {
 // The cell copies of a cloud as the fast step keeps them, and every particle's search.
 struct CellCopies {
     Doubles PX, PY;
-    std::vector<int32_t> Start;     // cell c: slots Start[c] .. Start[c + 1] - 1
-    std::vector<Search> Searches;   // particle i's at i - 1
-    std::vector<int32_t> CellOf;    // particle i's cell at i - 1
+    std::vector<int32_t> Start;    // cell c: slots Start[c] .. Start[c + 1] - 1
+    std::vector<Search> Searches;  // particle i's at i - 1
+    std::vector<int32_t> CellOf;   // particle i's cell at i - 1
     double CutOffSquare = 0.0, Repel = 0.0;
-    std::vector<double> VX, VY;     // particle i's velocity at i - 1
+    std::vector<double> VX, VY;  // particle i's velocity at i - 1
 
     explicit CellCopies(const TSimulation& sim)
     {
@@ -299,8 +299,7 @@ int64_t VectorsOf(const Search& s, int32_t lanes)
 
 // The filter over searches from .. to - 1 of a working set taken over and over (search
 // j is w.Searches[j % size]); the near pairs found.
-int64_t FilterRange(const TStepKernels& k, WorkingSet& w, int64_t from, int64_t to, double cutOffSquare,
-                    Buffers& b)
+int64_t FilterRange(const TStepKernels& k, WorkingSet& w, int64_t from, int64_t to, double cutOffSquare, Buffers& b)
 {
     int64_t near = 0;
     const int64_t size = static_cast<int64_t>(w.Searches.size());
@@ -382,8 +381,7 @@ int main(int argc, char** argv)
         return 2;
     }
     TickRate = TicksPerSecond();
-    std::fprintf(stderr, "ticks per second %.4g, core GHz now %.3g\n", TickRate,
-                 CoreCyclesPerTick() * TickRate / 1e9);
+    std::fprintf(stderr, "ticks per second %.4g, core GHz now %.3g\n", TickRate, CoreCyclesPerTick() * TickRate / 1e9);
 
     const TSimulation small = WarmCloud(20000);
     TSimulation big = WarmCloud(200000);
@@ -409,8 +407,8 @@ int main(int argc, char** argv)
         const int32_t copies = w == &four ? 4 : Replicas;
         for (size_t i = 0; i < w->Searches.size(); ++i) {
             Search& s = w->Searches[i];
-            const int32_t shift = static_cast<int32_t>(((i * 2654435761u) >> 7) % copies) *
-                                  static_cast<int32_t>(cloud.PX.size());
+            const int32_t shift =
+                static_cast<int32_t>(((i * 2654435761u) >> 7) % copies) * static_cast<int32_t>(cloud.PX.size());
             s.Own += shift;
             for (int32_t c = 0; c < s.Cells; ++c) {
                 s.Begin[c] += shift;
@@ -460,8 +458,8 @@ int main(int argc, char** argv)
                 double* px = cloud.PX.data();
                 const double own = px[q.Own];
                 px[q.Own] = INFINITY;
-                const int32_t found = k.Filter(q.X, q.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(),
-                                               q.Begin, q.End, q.Cells, lists.DX.data() + at, lists.DY.data() + at);
+                const int32_t found = k.Filter(q.X, q.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(), q.Begin,
+                                               q.End, q.Cells, lists.DX.data() + at, lists.DY.data() + at);
                 px[q.Own] = own;
                 // A list no longer than the room left, so that the smallest set fits L1.
                 const int32_t n = std::min<int32_t>(found, std::max<int32_t>(KernelLanes, int32_t(room - at)));
@@ -628,14 +626,15 @@ int main(int argc, char** argv)
         phases.push_back({"ordered additions", minus(fpa, fp), double(groupSteps), "group step (4 members)"});
         phases.push_back({"rest (finish, copies, plan, store-back)", minus(t, fpa), 200000.0, "particle"});
         phases.push_back({"tick", t, 200000.0, "particle"});
-        const auto searching = std::count_if(cloud.Searches.begin(), cloud.Searches.end(),
-                                             [](const Search& q) { return !q.Skips; });
+        const auto searching =
+            std::count_if(cloud.Searches.begin(), cloud.Searches.end(), [](const Search& q) { return !q.Skips; });
         std::fprintf(stderr, "searches %lld of %zu, near pairs %lld\n", static_cast<long long>(searching),
                      cloud.Searches.size(), static_cast<long long>(nearPairs));
     }
 
     // The tables.
-    std::printf("| kernel | target | working set | bytes | near a search | cycles / vector (min, median) | per 8 lanes | floor | ran |\n");
+    std::printf("| kernel | target | working set | bytes | near a search | cycles / vector (min, median) | per 8 lanes "
+                "| floor | ran |\n");
     std::printf("|---|---|---|---:|---:|---:|---:|---:|---:|\n");
     for (const Row& r : rows)
         std::printf("| %s | %s | %s | %.3g MB | %.0f | %.2f, %.2f | %.2f | %s | %.2f |\n", r.Kernel.c_str(),
@@ -650,7 +649,8 @@ int main(int argc, char** argv)
 
     if (!out.empty()) {
         std::ofstream f(out);
-        f << "{\n  \"ticks_per_second\": " << TickRate << ",\n  \"conversion\": \"core cycles = TSC ticks x (1000 "
+        f << "{\n  \"ticks_per_second\": " << TickRate
+          << ",\n  \"conversion\": \"core cycles = TSC ticks x (1000 "
              "dependent integer additions x 20000) / their TSC ticks, measured before each repetition\",\n"
           << "  \"kernels\": [\n";
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -659,18 +659,19 @@ int main(int argc, char** argv)
               << "\", \"bytes\": " << r.Bytes << ", \"vectors\": " << r.Vectors << ", \"lanes\": " << r.Lanes
               << ", \"near_per_search\": " << r.Near << ", \"cycles_min\": " << r.Cyc.Min
               << ", \"cycles_median\": " << r.Cyc.Median << ", \"core_ghz\": " << r.Cyc.CoreGHz
-              << ", \"per_vector_min\": " << r.Cyc.Min / r.Vectors << ", \"per_vector_median\": "
-              << r.Cyc.Median / r.Vectors << ", \"floor\": " << r.Floor << ", \"running_share\": " << r.Cyc.Running << "}" << (i + 1 < rows.size() ? "," : "")
-              << "\n";
+              << ", \"per_vector_min\": " << r.Cyc.Min / r.Vectors
+              << ", \"per_vector_median\": " << r.Cyc.Median / r.Vectors << ", \"floor\": " << r.Floor
+              << ", \"running_share\": " << r.Cyc.Running << "}" << (i + 1 < rows.size() ? "," : "") << "\n";
         }
         f << "  ],\n  \"tick_phases\": [\n";
         for (size_t i = 0; i < phases.size(); ++i) {
             const Phase& p = phases[i];
-            f << "    {\"phase\": \"" << p.Name << "\", \"target\": \"" << best.Name << "\", \"cycles_min\": "
-              << p.Cyc.Min << ", \"cycles_median\": " << p.Cyc.Median << ", \"core_ghz\": " << p.Cyc.CoreGHz
-              << ", \"ms_median\": " << p.Cyc.Median / p.Cyc.CoreGHz / 1e6 << ", \"units\": " << p.Units
-              << ", \"unit\": \"" << p.Unit << "\", \"cycles_per_unit\": " << p.Cyc.Median / p.Units << "}"
-              << (i + 1 < phases.size() ? "," : "") << "\n";
+            f << "    {\"phase\": \"" << p.Name << "\", \"target\": \"" << best.Name
+              << "\", \"cycles_min\": " << p.Cyc.Min << ", \"cycles_median\": " << p.Cyc.Median
+              << ", \"core_ghz\": " << p.Cyc.CoreGHz << ", \"ms_median\": " << p.Cyc.Median / p.Cyc.CoreGHz / 1e6
+              << ", \"units\": " << p.Units << ", \"unit\": \"" << p.Unit
+              << "\", \"cycles_per_unit\": " << p.Cyc.Median / p.Units << "}" << (i + 1 < phases.size() ? "," : "")
+              << "\n";
         }
         f << "  ]\n}\n";
     }

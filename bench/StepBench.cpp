@@ -187,9 +187,8 @@ void BM_FirstTicks(benchmark::State& state)
     }
     state.SetLabel(plain ? "plain rules, records in cell order" : "fast step, default threads");
     state.SetItemsProcessed(state.iterations() * 3 * points);
-    state.counters["per_tick"] =
-        benchmark::Counter(3.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+    state.counters["per_tick"] = benchmark::Counter(3.0 * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // What bounds the tick: the kernels of the best target alone, on cell copies of the warm
@@ -242,9 +241,8 @@ public:
         }
         cellOrder_.resize(searches_.size());
         std::iota(cellOrder_.begin(), cellOrder_.end(), 0);
-        std::stable_sort(cellOrder_.begin(), cellOrder_.end(), [&](int32_t a, int32_t b) {
-            return cell(particles[a + 1]) < cell(particles[b + 1]);
-        });
+        std::stable_sort(cellOrder_.begin(), cellOrder_.end(),
+                         [&](int32_t a, int32_t b) { return cell(particles[a + 1]) < cell(particles[b + 1]); });
         const size_t room = px_.size() + KernelLanes;
         bx_.resize(room);
         by_.resize(room);
@@ -258,8 +256,8 @@ public:
             const Search& s = searches_[order == IndexOrder  ? n
                                         : order == CellOrder ? cellOrder_[n]
                                                              : cellOrder_[cellOrder_.size() / 2]];
-            const int32_t found = k.Filter(s.X, s.Y, cutOff_ * cutOff_, px_.data(), py_.data(), s.Begin, s.End,
-                                           s.Cells, bx_.data(), by_.data());
+            const int32_t found = k.Filter(s.X, s.Y, cutOff_ * cutOff_, px_.data(), py_.data(), s.Begin, s.End, s.Cells,
+                                           bx_.data(), by_.data());
             if (pushes)
                 k.Pushes(bx_.data(), by_.data(), found, repel_, pxy_.data());
             for (int32_t c = 0; c < s.Cells; ++c)
@@ -307,20 +305,33 @@ void BM_BoundPushesInCache(benchmark::State& state)
         benchmark::DoNotOptimize(pxy.data());
     }
     state.SetLabel(kernels.Name);
-    state.counters["near_pairs"] =
-        benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["near_pairs"] = benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BoundPushesInCache);
 
-BENCHMARK_CAPTURE(BM_Bound, tests_index_order, KernelBound::IndexOrder, false)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_cell_order, KernelBound::CellOrder, false)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_one_particle, KernelBound::OneParticle, false)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order, KernelBound::IndexOrder, true)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_index_order, KernelBound::IndexOrder, false)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_cell_order, KernelBound::CellOrder, false)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_one_particle, KernelBound::OneParticle, false)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bound, tests_and_pushes_index_order, KernelBound::IndexOrder, true)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlainStep)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // The fast case first, whose particles the plain one must give.
-BENCHMARK(BM_FirstTicks)->ArgNames({"points", "plain"})->Args({200000, 0})->Args({200000, 1})->Iterations(1)
-    ->Repetitions(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTicks)
+    ->ArgNames({"points", "plain"})
+    ->Args({200000, 0})
+    ->Args({200000, 1})
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->Unit(benchmark::kMillisecond);
 // A plain tick of 200 000 points takes most of a minute: one is enough.
 BENCHMARK(BM_PlainStep)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawParticles)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -188,8 +188,7 @@ int main(int argc, char** argv)
 
     std::printf("points %d, platform %s, probe interval %d ms, %.1f s measured after %d warm-up ticks\n", o.Points,
                 QApplication::platformName().toUtf8().constData(), o.ProbeMs, seconds, o.WarmupTicks);
-    std::printf("ticks %d (%.2f per second), frame rate shown %d\n", measuredTicks, measuredTicks / seconds,
-                shownRate);
+    std::printf("ticks %d (%.2f per second), frame rate shown %d\n", measuredTicks, measuredTicks / seconds, shownRate);
     Report("probe lag", lags, seconds);
     Report("window thread busy", busy, seconds);
     std::fflush(stdout);

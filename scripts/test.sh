@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# The layout first: a change out of line fails in seconds.
+bash scripts/format.sh --check
 bash scripts/build.sh
 ctest --preset release -j "$(nproc)"
 # The browser page, built with emscripten and driven in headless Chromium, held to the runner.

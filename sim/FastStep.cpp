@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <climits>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t Columns = GridCells + 1;  // column and row 30 stand always empty
 constexpr int32_t CellCount = Columns * Columns;
-constexpr int32_t Lanes = KernelLanes;      // doubles in the widest vector the kernels read
+constexpr int32_t Lanes = KernelLanes;  // doubles in the widest vector the kernels read
 
 constexpr int32_t CopySlots = MaxParticles + (Lanes - 1) * CellCount;
 
@@ -54,7 +54,10 @@ double SquareThreshold(double cutOff)
     return t;
 }
 
-inline int32_t CellIndex(int32_t column, int32_t row) { return column * Columns + row; }
+inline int32_t CellIndex(int32_t column, int32_t row)
+{
+    return column * Columns + row;
+}
 
 // Buffers for the interacting candidates of one particle, in visit order: the offsets
 // dx, dy the filter keeps (their squared distance is formed again, to the same bits,
@@ -144,8 +147,7 @@ TStepKernels KernelsFor(int64_t target)
     for (const TStepKernels& k : runnable)
         if (k.Target == target)
             return k;
-    throw std::invalid_argument("the fast step's target " + std::to_string(target) +
-                                " does not run on this processor");
+    throw std::invalid_argument("the fast step's target " + std::to_string(target) + " does not run on this processor");
 }
 
 // Worker threads that stay for the whole run; the calling thread moves band 0. Each
@@ -332,8 +334,7 @@ int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
     for (int32_t i = 0; i < 9; ++i)
         if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
             ++cells;
-    const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells,
-                                     s.DX.get(), s.DY.get());
+    const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get());
     Kernels.Pushes(s.DX.get(), s.DY.get(), n, Sim->RepelCoef, s.Pairs.get());
     return n;
 }
@@ -685,8 +686,8 @@ void AdvanceParticles(TSimulation& sim, int32_t threads, const TStepSettings& se
     sim.FastStep->Advance(sim, threads, settings);
 }
 
-void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                        int32_t Width, int32_t Height, int32_t threads, const TStepSettings& settings)
+void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
+                        int32_t Height, int32_t threads, const TStepSettings& settings)
 {
     PrepareStep(sim, rfaktor, KFaktor, Reibung, Points, Width, Height);
     AdvanceParticles(sim, threads, settings);

@@ -65,5 +65,5 @@ struct TFastStepDeleter {
 void AdvanceParticles(TSimulation& sim, int32_t threads, const TStepSettings& settings);
 
 // PrepareStep, then AdvanceParticles.
-void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points,
-                        int32_t Width, int32_t Height, int32_t threads, const TStepSettings& settings);
+void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
+                        int32_t Height, int32_t threads, const TStepSettings& settings);

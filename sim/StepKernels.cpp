@@ -67,7 +67,7 @@ HWY_INLINE V CompressNear(D d, V v, M near)
 #if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
     (void)d;
     return V{_mm512_maskz_compress_pd(near.raw, v.raw)};
-#elif HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 || \
+#elif HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 ||                                                          \
     (HWY_TARGET & (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128))
     (void)d;
     return hn::Compress(v, near);
@@ -82,9 +82,9 @@ HWY_INLINE V CompressNear(D d, V v, M near)
 #endif
 }
 
-int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
-               const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
-               double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
+int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
+               const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
+               double* HWY_RESTRICT by)
 {
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
@@ -152,10 +152,9 @@ using KernelsFn = TStepKernels (*)();
 // Every target this file may have been compiled for; HWY_CHOOSE_* is null for the ones
 // it was not.
 const KernelsFn Compiled[] = {
-    HWY_CHOOSE_AVX3_DL(Kernels), HWY_CHOOSE_AVX3(Kernels), HWY_CHOOSE_AVX2(Kernels),
-    HWY_CHOOSE_SSE4(Kernels),    HWY_CHOOSE_SSSE3(Kernels), HWY_CHOOSE_SVE2_128(Kernels),
-    HWY_CHOOSE_SVE_256(Kernels), HWY_CHOOSE_SVE2(Kernels), HWY_CHOOSE_SVE(Kernels),
-    HWY_CHOOSE_NEON(Kernels),    HWY_CHOOSE_FALLBACK(Kernels),
+    HWY_CHOOSE_AVX3_DL(Kernels), HWY_CHOOSE_AVX3(Kernels),     HWY_CHOOSE_AVX2(Kernels),     HWY_CHOOSE_SSE4(Kernels),
+    HWY_CHOOSE_SSSE3(Kernels),   HWY_CHOOSE_SVE2_128(Kernels), HWY_CHOOSE_SVE_256(Kernels),  HWY_CHOOSE_SVE2(Kernels),
+    HWY_CHOOSE_SVE(Kernels),     HWY_CHOOSE_NEON(Kernels),     HWY_CHOOSE_FALLBACK(Kernels),
 };
 
 }  // namespace
