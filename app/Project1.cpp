@@ -9,6 +9,7 @@
 #include "controls/Myedit.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ProgramIcon.h"
 #include "store/Default.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // The window icon, also where no desktop entry names one (a run from the build tree).
+    app.setWindowIcon(ProgramIcon());
     // The main window's close ends the loop, whatever other windows are still open.
     app.setQuitOnLastWindowClosed(false);
     Myedit::RegisterMyeditClasses();

@@ -7,6 +7,7 @@
 #include "gallery/GalleryFiles.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ProgramIcon.h"
 #include "store/Default.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // The window icon, also where no desktop entry names one (a run from the build tree).
+    app.setWindowIcon(ProgramIcon());
     Myedit::RegisterMyeditClasses();
 
     TComponent Application(nullptr);

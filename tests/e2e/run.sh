@@ -12,7 +12,7 @@
 set -euo pipefail
 
 program=${1:?usage: run.sh PROGRAM}
-for tool in Xvfb xdotool timeout setpriv; do
+for tool in Xvfb xdotool xprop timeout setpriv; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -63,6 +63,16 @@ run_once() {
   local main param
   main=$(find_window 'Moleküle von Dr. Kelmor') || fail "no main window within 15 s"
   param=$(find_window 'Parameter') || fail "no parameter window"
+  # The program sets its window icon itself: a run from a folder has no desktop entry.
+  # (Qt may set it a moment after the window shows.)
+  for window in "$main" "$param"; do
+    local has_icon=
+    for _ in $(seq 50); do
+      xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = ' && { has_icon=1; break; }
+      sleep 0.1
+    done
+    [[ -n $has_icon ]] || fail "window $window has no icon (_NET_WM_ICON) within 5 s"
+  done
   # Let a few frames run, then end it.
   sleep 0.5
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended on its own"
