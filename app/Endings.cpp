@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLatin1String>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
@@ -64,9 +67,40 @@ void StoreSoon()
     });
 }
 
-// The window system ends the program through exit() when its connection to the display
-// broke; the loop never returns then. Runs before any static object is destroyed, with
-// the windows' controls still there to be read.
+// When the connection to the display breaks, Qt's window system plugin says so in a
+// warning and then ends the program at once (exit() on X11, _exit() or exit() on
+// Wayland). The values are stored when that warning comes, on the loop's thread with
+// every control still whole, and the program ends there with status 1: running the
+// static destructors while the frame thread still draws can crash.
+void StoreAtLostDisplay(const QString& Message)
+{
+    if (!StoreOnExit || !Message.contains(QLatin1String("connection broke")))
+        return;
+    StoreOnExit = false;
+    try {
+        StoreForm2(StorePath, true);
+        Report("the display went away; the values are saved in " + StorePath);
+    } catch (...) {
+        Report(CurrentExceptionMessage());
+    }
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+QtMessageHandler QtsHandler = nullptr;
+
+void WatchMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (QtsHandler)
+        QtsHandler(Type, Context, Message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(Type, Context, Message).toLocal8Bit().constData());
+    if (Type == QtWarningMsg || Type == QtCriticalMsg || Type == QtFatalMsg)
+        StoreAtLostDisplay(Message);
+}
+
+// Any other exit() while the loop runs (the window system's, in words this program does
+// not know): the values are stored, and the program ends there with status 1, as above.
 void StoreAtExit()
 {
     if (!StoreOnExit)
@@ -77,8 +111,9 @@ void StoreAtExit()
         Report("the window system ended the program; the values are saved in " + StorePath);
     } catch (...) {
         Report(CurrentExceptionMessage());
-        _exit(1);
     }
+    std::fflush(nullptr);
+    _exit(1);
 }
 
 // The handler only puts a byte on a pipe; the loop reads it.
@@ -115,7 +150,7 @@ void CloseOnEndSignals(QObject* Parent)
     });
     // A display that went away makes the next write to its socket raise SIGPIPE, whose
     // default would end the program on the spot; ignored, the write fails and the window
-    // system ends the program through exit(), which stores the values (StoreAtExit).
+    // system says so and ends the program, which stores the values (StoreAtLostDisplay).
     signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         // A signal ignored at start stays ignored (nohup, a background job).
@@ -146,6 +181,7 @@ void StoreOnCommitsAndExits(const std::string& Path)
         StoreQuietly(true);
     });
     StoreOnExit = true;
+    QtsHandler = qInstallMessageHandler(WatchMessages);
     static const bool registered = std::atexit(StoreAtExit) == 0;
     (void)registered;
 }

@@ -6,8 +6,8 @@
 //   the program with it) loses at most the text being typed.
 // - SIGTERM, SIGINT and SIGHUP close the main window through the event loop, as a typed
 //   key does; a logout's request to save (the session manager) stores at once; when the
-//   window system ends the program through exit() because its display went away, the
-//   values are stored on the way out.
+//   display goes away, the values are stored as Qt reports the broken connection, just
+//   before it ends the program, and the program ends with status 1.
 // - The end's own store follows the message loop (StoreAtEnd). A store that fails shows
 //   its message in a box when the user asked for the end; when nobody is there to answer
 //   a box (a signal, a logout, a lost display), the message goes to standard error only
