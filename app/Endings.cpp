@@ -67,19 +67,16 @@ void StoreSoon()
     });
 }
 
-// When the connection to the display breaks, Qt's window system plugin says so in a
-// warning and then ends the program at once (exit() on X11, _exit() or exit() on
-// Wayland). The values are stored when that warning comes, on the loop's thread with
-// every control still whole, and the program ends there with status 1: running the
-// static destructors while the frame thread still draws can crash.
-void StoreAtLostDisplay(const QString& Message)
+// Stores the values and ends the program with status 1, once, when the window system
+// ends it from inside the loop. Why says what happened, for the report.
+void StoreAndEnd(const std::string& Why)
 {
-    if (!StoreOnExit || !Message.contains(QLatin1String("connection broke")))
+    if (!StoreOnExit)
         return;
     StoreOnExit = false;
     try {
         StoreForm2(StorePath, true);
-        Report("the display went away; the values are saved in " + StorePath);
+        Report(Why + "; the values are saved in " + StorePath);
     } catch (...) {
         Report(CurrentExceptionMessage());
     }
@@ -87,6 +84,11 @@ void StoreAtLostDisplay(const QString& Message)
     _exit(1);
 }
 
+// When the connection to the display breaks, Qt's window system plugin says so in a
+// warning and then ends the program at once (exit() on X11, _exit() or exit() on
+// Wayland). The values are stored when that warning comes, on the loop's thread with
+// every control still whole, and the program ends there: running the static destructors
+// while the frame thread still draws can crash.
 QtMessageHandler QtsHandler = nullptr;
 
 void WatchMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
@@ -95,25 +97,15 @@ void WatchMessages(QtMsgType Type, const QMessageLogContext& Context, const QStr
         QtsHandler(Type, Context, Message);
     else
         std::fprintf(stderr, "%s\n", qFormatLogMessage(Type, Context, Message).toLocal8Bit().constData());
-    if (Type == QtWarningMsg || Type == QtCriticalMsg || Type == QtFatalMsg)
-        StoreAtLostDisplay(Message);
+    if (Type != QtDebugMsg && Type != QtInfoMsg && Message.contains(QLatin1String("connection broke")))
+        StoreAndEnd("the display went away");
 }
 
 // Any other exit() while the loop runs (the window system's, in words this program does
-// not know): the values are stored, and the program ends there with status 1, as above.
+// not know): the same.
 void StoreAtExit()
 {
-    if (!StoreOnExit)
-        return;
-    StoreOnExit = false;
-    try {
-        StoreForm2(StorePath, true);
-        Report("the window system ended the program; the values are saved in " + StorePath);
-    } catch (...) {
-        Report(CurrentExceptionMessage());
-    }
-    std::fflush(nullptr);
-    _exit(1);
+    StoreAndEnd("the window system ended the program");
 }
 
 // The handler only puts a byte on a pipe; the loop reads it.
@@ -150,7 +142,7 @@ void CloseOnEndSignals(QObject* Parent)
     });
     // A display that went away makes the next write to its socket raise SIGPIPE, whose
     // default would end the program on the spot; ignored, the write fails and the window
-    // system says so and ends the program, which stores the values (StoreAtLostDisplay).
+    // system says so and ends the program, which stores the values (WatchMessages).
     signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         // A signal ignored at start stays ignored (nohup, a background job).
