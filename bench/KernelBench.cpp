@@ -27,6 +27,7 @@
 #include "sim/Simulation.h"
 #include "sim/Step.h"
 #include "sim/StepKernels.h"
+#include "sim/Tick.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,7 +50,7 @@
 namespace {
 
 constexpr int32_t Width = 1024, Height = 768;
-constexpr double rfaktor = 10.0, KFaktor = 10.0, Reibung = 0.0;
+// The parameters are the window's designed values (TTickValues' defaults); only Points varies.
 constexpr int32_t Columns = GridCells + 1;
 
 // ---- Clocks ------------------------------------------------------------------------
@@ -176,9 +177,8 @@ TSimulation WarmCloud(int32_t points)
     TSimulation sim;
     SeedParticles(sim, Width, Height, Height);
     for (int t = 0; t < 20; ++t)
-        FastSimulationStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(),
-                           TStepSettings{});
-    PrepareStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height);
+        RunTick(sim, {.Points = points}, Width, Height, DefaultStepThreads(), TStepSettings{});
+    PrepareStep(sim, {.Points = points}, Width, Height);
     return sim;
 }
 
@@ -615,9 +615,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "(sum %g)\n", sink);
         // The step's own ticks 21, 22, ... from the warm cloud; the fastest.
         const TStepSettings one{.Target = best.Target, .ChooseThreads = false};
-        const Cycles t = Measure(r + 2, 1, [&](int64_t) {
-            FastSimulationStep(big, rfaktor, KFaktor, Reibung, 200000, Width, Height, 1, one);
-        });
+        const Cycles t = Measure(r + 2, 1, [&](int64_t) { RunTick(big, {.Points = 200000}, Width, Height, 1, one); });
         const auto minus = [](const Cycles& a, const Cycles& b) {
             return Cycles{a.Min - b.Min, a.Median - b.Median, a.CoreGHz, std::min(a.Running, b.Running)};
         };

@@ -12,6 +12,7 @@
 #include "sim/Simulation.h"
 #include "sim/Step.h"
 #include "sim/StepKernels.h"
+#include "sim/Tick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int32_t Width = 1024, Height = 768;
-constexpr double rfaktor = 10.0, KFaktor = 10.0, Reibung = 0.0;
+// The parameters are the window's designed values (TTickValues' defaults); only Points varies.
 
 // The cloud every case runs, one for the whole program.
 TSimulation& Sim()
@@ -45,8 +46,7 @@ void WarmUp(int32_t points)
         TSimulation seeded;
         SeedParticles(seeded, Width, Height, Height);
         for (int t = 0; t < 20; ++t)
-            FastSimulationStep(seeded, rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(),
-                               TStepSettings{});
+            RunTick(seeded, {.Points = points}, Width, Height, DefaultStepThreads(), TStepSettings{});
         it->second = seeded.Particles;
     }
     Sim().Particles = it->second;
@@ -57,7 +57,7 @@ void BM_PlainStep(benchmark::State& state)
     const auto points = static_cast<int32_t>(state.range(0));
     WarmUp(points);
     for (auto _ : state)
-        SimulationStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height);
+        RunPlainTick(Sim(), {.Points = points}, Width, Height);
     state.SetItemsProcessed(state.iterations() * points);
 }
 
@@ -69,7 +69,7 @@ void BM_FastStep(benchmark::State& state, int64_t target)
     // The thread count as named, not the one the step would choose by its timings.
     const TStepSettings settings{.Target = target, .ChooseThreads = false};
     for (auto _ : state)
-        FastSimulationStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height, threads, settings);
+        RunTick(Sim(), {.Points = points}, Width, Height, threads, settings);
     state.SetItemsProcessed(state.iterations() * points);
 }
 
@@ -77,7 +77,7 @@ void BM_DrawParticles(benchmark::State& state)
 {
     const auto points = static_cast<int32_t>(state.range(0));
     WarmUp(points);
-    PrepareStep(Sim(), rfaktor, KFaktor, Reibung, points, Width, Height);
+    PrepareStep(Sim(), {.Points = points}, Width, Height);
     TDXImageList images;
     LoadParticlePictures(images);
     TDirectDrawSurface surface(Width, Height);
@@ -97,7 +97,7 @@ class PlainCellOrdered {
 public:
     void Tick(TSimulation& sim, int32_t points)
     {
-        PrepareStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height);
+        PrepareStep(sim, {.Points = points}, Width, Height);
         const int32_t count = sim.ActiveCount;
         constexpr int32_t columns = GridCells + 1;
         // Record k of ordered_ (from 1) is particle index_[k], which stands at at_[i].
@@ -174,8 +174,7 @@ void BM_FirstTicks(benchmark::State& state)
             if (plain)
                 cellOrdered.Tick(sim, points);
             else
-                FastSimulationStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height, DefaultStepThreads(),
-                                   TStepSettings{});
+                RunTick(sim, {.Points = points}, Width, Height, DefaultStepThreads(), TStepSettings{});
         }
         state.PauseTiming();
         if (!plain)
@@ -206,7 +205,7 @@ public:
     {
         WarmUp(points);
         TSimulation& sim = Sim();
-        PrepareStep(sim, rfaktor, KFaktor, Reibung, points, Width, Height);
+        PrepareStep(sim, {.Points = points}, Width, Height);
         cutOff_ = sim.CutOff;
         repel_ = sim.RepelCoef;
         const std::vector<TParticle>& particles = sim.Particles;

@@ -63,7 +63,3 @@ struct TFastStepDeleter {
 // Advances the simulation's particles 1..ActiveCount after PrepareStep, with at most
 // `threads` threads and at least settings.ParticlesPerThread particles for each.
 void AdvanceParticles(TSimulation& sim, int32_t threads, const TStepSettings& settings);
-
-// PrepareStep, then AdvanceParticles.
-void FastSimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
-                        int32_t Height, int32_t threads, const TStepSettings& settings);

@@ -6,19 +6,18 @@
 
 #include <cmath>
 
-void PrepareStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
-                 int32_t Height)
+void PrepareStep(TSimulation& sim, const TTickValues& Values, int32_t Width, int32_t Height)
 {
     sim.SurfaceWidth = Width;
     sim.SurfaceHeight = Height;
     sim.CX = Width / 2;
     sim.CY = Height / 2;
     sim.CutOff = Width / static_cast<double>(GridCells);
-    sim.PullCoef = rfaktor / 100000.0;
-    sim.RepelCoef = KFaktor;
-    sim.DampCoef = 1.0 - Reibung / 1000.0;
+    sim.PullCoef = Values.rfaktor / 100000.0;
+    sim.RepelCoef = Values.KFaktor;
+    sim.DampCoef = 1.0 - Values.Reibung / 1000.0;
     // The store ends at MaxParticles; a larger count advances the whole store.
-    sim.ActiveCount = Points > MaxParticles ? MaxParticles : Points;
+    sim.ActiveCount = Values.Points > MaxParticles ? MaxParticles : Values.Points;
     BuildCellGrid(sim, sim.ActiveCount, sim.SurfaceWidth, sim.SurfaceHeight);
 }
 
@@ -54,12 +53,4 @@ void AdvanceParticle(TSimulation& sim, int32_t i)
     }
 
     PullAndMove(sim, p);
-}
-
-void SimulationStep(TSimulation& sim, double rfaktor, double KFaktor, double Reibung, int32_t Points, int32_t Width,
-                    int32_t Height)
-{
-    PrepareStep(sim, rfaktor, KFaktor, Reibung, Points, Width, Height);
-    for (int32_t i = 1; i <= sim.ActiveCount; ++i)
-        AdvanceParticle(sim, i);
 }

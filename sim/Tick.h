@@ -3,21 +3,12 @@
 // page and the tests run it: PrepareStep with the parameter window's values, then every
 // active particle advanced by the fast step. Drawing is the caller's, after the tick.
 
-#include "ParameterFacts.h"
 #include "sim/FastStep.h"
+#include "sim/Step.h"
 
 #include <cstdint>
 
 struct TSimulation;
-
-// The parameter window's values a tick reads, by name; the form's designed values unless
-// set.
-struct TTickValues {
-    double KFaktor = ParameterFacts::KFaktor.Designed;
-    double rfaktor = ParameterFacts::rfaktor.Designed;
-    double Reibung = ParameterFacts::Reibung.Designed;
-    int32_t Points = static_cast<int32_t>(ParameterFacts::Points.Designed);
-};
 
 // Runs one tick on a surface of Width x Height, with at most Threads threads.
 void RunTick(TSimulation& Sim, const TTickValues& Values, int32_t Width, int32_t Height, int32_t Threads,

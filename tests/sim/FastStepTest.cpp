@@ -5,6 +5,7 @@
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
+#include "sim/Tick.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
     const std::vector<TParticle> seeded = sim.Particles;
 
     for (int points : sc.points)
-        SimulationStep(sim, sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth, sc.surfaceHeight);
+        RunPlainTick(sim, {.KFaktor = sc.kfaktor, .rfaktor = sc.rfaktor, .Reibung = sc.reibung, .Points = points},
+                     sc.surfaceWidth, sc.surfaceHeight);
     const std::vector<TParticle> expected = sim.Particles;
 
     for (const TStepTarget& target : StepTargets()) {
@@ -74,8 +76,9 @@ TEST_P(FastStepTest, EveryParticleEqualsThePlainStep)
                     .Target = target.Target, .GroupsFrom = groupsFrom, .ParticlesPerThread = 1, .ChooseThreads = false};
                 sim.Particles = seeded;
                 for (int points : sc.points)
-                    FastSimulationStep(sim, sc.rfaktor, sc.kfaktor, sc.reibung, points, sc.surfaceWidth,
-                                       sc.surfaceHeight, threads, settings);
+                    RunTick(sim,
+                            {.KFaktor = sc.kfaktor, .rfaktor = sc.rfaktor, .Reibung = sc.reibung, .Points = points},
+                            sc.surfaceWidth, sc.surfaceHeight, threads, settings);
                 for (int i = 1; i <= MaxParticles; ++i)
                     ASSERT_EQ(std::memcmp(&sim.Particles[i], &expected[i], sizeof(TParticle)), 0)
                         << "particle " << i << " with " << threads << " threads, target " << target.Name << ", groups "
@@ -114,9 +117,9 @@ TEST(ChooseThreads, EveryTickEqualsThePlainStep)
     SeedParticles(plain, 640, 480, 480);
     SeedParticles(fast, 640, 480, 480);
     for (int tick = 0; tick < 120; ++tick) {
-        SimulationStep(plain, 10, 10, 0, 3000, 640, 480);
-        FastSimulationStep(fast, 10, 10, 0, 3000, 640, 480, 2,
-                           TStepSettings{.ParticlesPerThread = 1, .TryOneThreadFrom = 0.0});
+        RunPlainTick(plain, {.KFaktor = 10, .rfaktor = 10, .Reibung = 0, .Points = 3000}, 640, 480);
+        RunTick(fast, {.KFaktor = 10, .rfaktor = 10, .Reibung = 0, .Points = 3000}, 640, 480, 2,
+                TStepSettings{.ParticlesPerThread = 1, .TryOneThreadFrom = 0.0});
         for (int i = 1; i <= MaxParticles; ++i)
             ASSERT_EQ(std::memcmp(&fast.Particles[i], &plain.Particles[i], sizeof(TParticle)), 0)
                 << "particle " << i << " at tick " << tick;

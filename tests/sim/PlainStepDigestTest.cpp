@@ -5,6 +5,7 @@
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
+#include "sim/Tick.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(PlainStepDigest, DesignedValuesAfterFortyTicks)
     TSimulation sim;
     SeedParticles(sim, 1024, 768, 768);
     for (int t = 0; t < ticks; ++t)
-        SimulationStep(sim, 10.0, 10.0, 0.0, points, 1024, 768);
+        RunPlainTick(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 0.0, .Points = points}, 1024, 768);
     const uint64_t digest = DigestOf(sim, points);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));

@@ -26,7 +26,7 @@ protected:
     // Parameters that leave a particle alone: no push, no pull, no friction.
     void PrepareQuiet(int points, int width = 300, int height = 300)
     {
-        PrepareStep(sim, 0.0, 0.0, 0.0, points, width, height);
+        PrepareStep(sim, {.KFaktor = 0.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = points}, width, height);
     }
 
     TSimulation sim;

@@ -1,6 +1,7 @@
 #include "SimFixture.h"
 
 #include "sim/ParticleRules.h"
+#include "sim/Tick.h"
 
 #include <bit>
 #include <cfloat>
@@ -16,7 +17,7 @@ using StepTest = SimFixture;
 
 TEST_F(StepTest, PrepareStepDerivesTheTickValues)
 {
-    PrepareStep(sim, 10.0, 10.0, 0.0, 40, 1025, 767);
+    PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 0.0, .Points = 40}, 1025, 767);
     EXPECT_EQ(sim.PullCoef, 0.0001);
     EXPECT_EQ(sim.RepelCoef, 10.0);
     EXPECT_EQ(sim.DampCoef, 1.0);
@@ -24,7 +25,7 @@ TEST_F(StepTest, PrepareStepDerivesTheTickValues)
     EXPECT_EQ(sim.CX, 512.0);
     EXPECT_EQ(sim.CY, 383.0);
     EXPECT_EQ(sim.CutOff, 1025 / 30.0);
-    PrepareStep(sim, 0.0, 0.0, 0.0, MaxParticles + 1, 300, 300);
+    PrepareStep(sim, {.KFaktor = 0.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = MaxParticles + 1}, 300, 300);
     EXPECT_EQ(sim.ActiveCount, MaxParticles);
 }
 
@@ -52,7 +53,7 @@ TEST_F(StepTest, PairRule)
     for (const Case& c : cases) {
         Place(1, 100.0 + c.dx, 100.0 + c.dy, 0.25, -0.25);
         Place(2, 100.0, 100.0);
-        PrepareStep(sim, 0.0, c.repel, 0.0, 2, 300, 300);
+        PrepareStep(sim, {.KFaktor = c.repel, .rfaktor = 0.0, .Reibung = 0.0, .Points = 2}, 300, 300);
         InteractPair(sim, 1, 2);
         EXPECT_EQ(Bits(sim.Particles[1].VX), Bits(0.25 + c.dx * c.f))
             << std::hexfloat << c.dx << " " << sim.Particles[1].VX;
@@ -67,10 +68,10 @@ TEST_F(StepTest, NeighboursTwoRowsApartOnAWideSurfaceDoNotMeet)
     // 600 x 150: cut-off 20, cells 20 x 5. Four pixels apart vertically, two rows apart.
     Place(1, 100.0, 22.0);
     Place(2, 100.0, 26.0);
-    PrepareStep(sim, 0.0, 10.0, 0.0, 2, 600, 150);
+    PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = 2}, 600, 150);
     ASSERT_EQ(sim.Particles[2].CellY - sim.Particles[1].CellY, 1);
     Place(2, 100.0, 31.0);
-    PrepareStep(sim, 0.0, 10.0, 0.0, 2, 600, 150);
+    PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = 2}, 600, 150);
     ASSERT_EQ(sim.Particles[2].CellY - sim.Particles[1].CellY, 2);
     AdvanceParticle(sim, 1);
     EXPECT_EQ(sim.Particles[1].VY, 0.0);
@@ -136,11 +137,11 @@ TEST_F(StepTest, SkippingParticleLooksAgainOnTheThirdTick)
     Place(1, 150.0, 150.0, 0.25, 0.0);
     Place(2, 150.0, 150.0);  // a neighbour on the same spot pushes nothing
     Place(3, 150.0, 152.0);
-    PrepareStep(sim, 0.0, 10.0, 0.0, 1, 300, 300);
+    PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = 1}, 300, 300);
     // Only particle 1 is active; the others are placed so that its searches show.
     sim.Particles[1].Skip = 2;
     for (int tick = 1; tick <= 3; ++tick) {
-        PrepareStep(sim, 0.0, 10.0, 0.0, 3, 300, 300);
+        PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = 3}, 300, 300);
         const double vy = sim.Particles[1].VY;
         AdvanceParticle(sim, 1);
         if (tick < 3)
@@ -194,13 +195,13 @@ TEST_F(StepTest, PullAndFrictionAfterThePushes)
     // Reibung 1000: friction wipes the pushes with the old velocity, the pull remains.
     Place(1, 100.0, 140.0, 3.0, -2.0);
     Place(2, 101.0, 140.0);
-    SimulationStep(sim, 10.0, 10.0, 1000.0, 2, 300, 300);
+    RunPlainTick(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 1000.0, .Points = 2}, 300, 300);
     EXPECT_EQ(sim.Particles[1].VX, (150.0 - 100.0) * 0.0001);
     EXPECT_EQ(sim.Particles[1].VY, (150.0 - 140.0) * 0.0001);
     // rfaktor 0: no pull; Reibung 0: no friction.
     Place(1, 10.0, 20.0, 0.5, 0.25);
     sim.Particles[1].Skip = 3;
-    SimulationStep(sim, 0.0, 10.0, 0.0, 1, 300, 300);
+    RunPlainTick(sim, {.KFaktor = 10.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = 1}, 300, 300);
     EXPECT_EQ(sim.Particles[1].VX, 0.5);
     EXPECT_EQ(sim.Particles[1].VY, 0.25);
     EXPECT_EQ(sim.Particles[1].Skip, 2);
@@ -214,7 +215,7 @@ TEST_F(StepTest, LaterParticlesSeeEarlierOnesMovedButFiledWhereTheyWere)
     Place(1, 9.0, 150.0);
     Place(2, 25.0, 150.0);
     Place(3, 15.0, 150.0);
-    PrepareStep(sim, 0.0, 10.0, 0.0, 3, 300, 300);
+    PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 0.0, .Reibung = 0.0, .Points = 3}, 300, 300);
     sim.Particles[1].X = 21.0;
     sim.Particles[1].Skip = 1;
     AdvanceParticle(sim, 1);
@@ -229,9 +230,9 @@ TEST_F(StepTest, RaisingTheCountLetsIdleParticlesRejoinWithTheirState)
     SeedParticles(sim, 1024, 768, 768);
     std::vector<TParticle> seeded(sim.Particles.begin() + 41, sim.Particles.begin() + 101);
     for (int t = 0; t < 3; ++t)
-        SimulationStep(sim, 10.0, 10.0, 0.0, 40, 1024, 768);
+        RunPlainTick(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 0.0, .Points = 40}, 1024, 768);
     EXPECT_EQ(std::memcmp(seeded.data(), &sim.Particles[41], seeded.size() * sizeof(TParticle)), 0);
-    PrepareStep(sim, 10.0, 10.0, 0.0, 100, 1024, 768);
+    PrepareStep(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 0.0, .Points = 100}, 1024, 768);
     for (int i = 41; i <= 100; ++i) {
         EXPECT_EQ(sim.Particles[i].X, seeded[i - 41].X);
         EXPECT_EQ(sim.Particles[i].Skip, 0);
@@ -254,7 +255,8 @@ TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
         SeedParticles(sim, 300, 300, 300);
         Place(2, sim.Particles[1].X, sim.Particles[1].Y);  // a pair on the same spot
         for (int t = 0; t < 3; ++t)
-            SimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, 500, 300, 300);
+            RunPlainTick(sim, {.KFaktor = c.kfaktor, .rfaktor = c.rfaktor, .Reibung = c.reibung, .Points = 500}, 300,
+                         300);
         for (int i = 1; i <= 500; ++i) {
             const TParticle& p = sim.Particles[i];
             ASSERT_TRUE(p.X >= 0 && p.X <= 300 && p.Y >= 0 && p.Y <= 300) << i;
@@ -267,8 +269,8 @@ TEST_F(StepTest, NonFiniteParametersKeepPositionsOnTheSurface)
 TEST_F(StepTest, NoActiveParticlesAdvanceNothing)
 {
     Place(1, 10.0, 10.0, 1.0, 1.0);
-    SimulationStep(sim, 10.0, 10.0, 0.0, 0, 300, 300);
-    SimulationStep(sim, 10.0, 10.0, 0.0, -3, 300, 300);
+    RunPlainTick(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 0.0, .Points = 0}, 300, 300);
+    RunPlainTick(sim, {.KFaktor = 10.0, .rfaktor = 10.0, .Reibung = 0.0, .Points = -3}, 300, 300);
     EXPECT_EQ(sim.Particles[1].X, 10.0);
 }
 

@@ -5,6 +5,7 @@
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
+#include "sim/Tick.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,11 @@ std::unique_ptr<TSimulation> Seeded(const Cloud& c)
 void Tick(TSimulation& sim, const Cloud& c)
 {
     if (c.threads == 0)
-        SimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, c.points, c.clientWidth, c.clientHeight);
+        RunPlainTick(sim, {.KFaktor = c.kfaktor, .rfaktor = c.rfaktor, .Reibung = c.reibung, .Points = c.points},
+                     c.clientWidth, c.clientHeight);
     else
-        FastSimulationStep(sim, c.rfaktor, c.kfaktor, c.reibung, c.points, c.clientWidth, c.clientHeight, c.threads,
-                           TStepSettings{.ParticlesPerThread = 1});
+        RunTick(sim, {.KFaktor = c.kfaktor, .rfaktor = c.rfaktor, .Reibung = c.reibung, .Points = c.points},
+                c.clientWidth, c.clientHeight, c.threads, TStepSettings{.ParticlesPerThread = 1});
 }
 
 // Each cloud run by itself.

@@ -30,6 +30,6 @@ inline void ReferenceFrame(TSimulation& Sim, TDirectDrawSurface& Surface, const 
 {
     const int32_t W = Surface.Width(), H = Surface.Height();
     DrawFrameBackground(Surface, Values.Gitter, Values.FrameRate);
-    PrepareStep(Sim, Values.Tick.rfaktor, Values.Tick.KFaktor, Values.Tick.Reibung, Values.Tick.Points, W, H);
+    PrepareStep(Sim, Values.Tick, W, H);
     AdvanceAndDrawParticles(Sim, Surface, ImageList, W, H);
 }
