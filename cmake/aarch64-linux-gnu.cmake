@@ -7,12 +7,6 @@ set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
-# GCC contracts a * b + c into a fused multiply-add by default on Arm, which rounds
-# differently from the plain sums. Given here as well as in the project, so that every
-# compile, checks of the compiler included, has it.
-set(CMAKE_C_FLAGS_INIT "-ffp-contract=off")
-set(CMAKE_CXX_FLAGS_INIT "-ffp-contract=off")
-
 # ctest and gtest_discover_tests start the test programs through this. The programs load
 # the C and C++ runtime of Debian's arm64 packages (libc6:arm64, /lib/ld-linux-aarch64.so.1),
 # not the cross compiler's copy in /usr/aarch64-linux-gnu: with "-L /usr/aarch64-linux-gnu"
