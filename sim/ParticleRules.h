@@ -57,6 +57,21 @@ inline double LimitSpeed(double v)
     return v;
 }
 
+// One coordinate of a particle that crossed an edge of the surface [0, Size] is put one
+// pixel back inside it, and that component of its velocity turned round; one exactly on
+// the far edge stands.
+inline void KeepInside(double& Position, double& Velocity, int32_t Size)
+{
+    if (Position < 0) {
+        Position = 1.0;
+        Velocity = -Velocity;
+    }
+    if (Position > Size) {
+        Position = Size - 1;
+        Velocity = -Velocity;
+    }
+}
+
 // Pull and friction, speed limit, move, edges, for anything with X, Y, VX and VY, with
 // the simulation's per-tick values.
 template <typename Particle>
@@ -73,22 +88,6 @@ inline void PullAndMove(const TSimulation& sim, Particle& p)
     p.X = p.X + p.VX;
     p.Y = p.Y + p.VY;
 
-    // A particle is put one pixel back inside the edge it crossed; one exactly on
-    // the right or bottom edge stands.
-    if (p.X < 0) {
-        p.X = 1.0;
-        p.VX = -p.VX;
-    }
-    if (p.X > sim.SurfaceWidth) {
-        p.X = sim.SurfaceWidth - 1;
-        p.VX = -p.VX;
-    }
-    if (p.Y < 0) {
-        p.Y = 1.0;
-        p.VY = -p.VY;
-    }
-    if (p.Y > sim.SurfaceHeight) {
-        p.Y = sim.SurfaceHeight - 1;
-        p.VY = -p.VY;
-    }
+    KeepInside(p.X, p.VX, sim.SurfaceWidth);
+    KeepInside(p.Y, p.VY, sim.SurfaceHeight);
 }
