@@ -4,6 +4,16 @@
 xvfb_pid=
 app_pid=
 
+# Ends the script with a clear word when one of the tools it names is not installed:
+#   require_tools WHO TOOL...
+require_tools() {
+  local who=$1 tool
+  shift
+  for tool; do
+    command -v "$tool" >/dev/null || { echo "$who: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
+  done
+}
+
 # Ends the program and the display where they still run.
 stop_processes() {
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true

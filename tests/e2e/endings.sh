@@ -14,12 +14,10 @@
 set -euo pipefail
 
 program=${1:?usage: endings.sh PROGRAM}
-for tool in Xvfb xdotool timeout; do
-  command -v "$tool" >/dev/null || { echo "endings: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+require_tools endings Xvfb xdotool timeout
 
 work=$(mktemp -d)
-source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 copies=()
 cleanup() {
   for pid in "${copies[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done

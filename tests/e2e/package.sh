@@ -17,9 +17,8 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 77
 fi
 bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/deps.sh" package
-for tool in cpack apt-get dpkg dpkg-deb Xvfb xdotool setpriv timeout desktop-file-validate lintian appstreamcli; do
-  command -v "$tool" >/dev/null || { echo "package: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+require_tools package cpack apt-get dpkg dpkg-deb Xvfb xdotool setpriv timeout desktop-file-validate lintian appstreamcli
 if dpkg-query -W -f='${Status}' molekuele 2>/dev/null | grep -q 'ok installed'; then
   echo "package: molekuele is already installed on this machine; remove it first (apt-get remove molekuele)" >&2
   exit 1
@@ -29,7 +28,6 @@ nobody=65534
 work=$(mktemp -d)
 home=$(mktemp -d)
 installed=
-source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 cleanup() {
   stop_processes
   if [[ -n $installed ]]; then

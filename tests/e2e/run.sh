@@ -12,14 +12,12 @@
 set -euo pipefail
 
 program=${1:?usage: run.sh PROGRAM}
-for tool in Xvfb xdotool xprop timeout setpriv; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+require_tools e2e Xvfb xdotool xprop timeout setpriv
 
 work=$(mktemp -d)
 # The ordinary user's runs must reach the program copies below.
 chmod 755 "$work"
-source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 cleanup() {
   stop_processes
   rm -rf "$work"

@@ -10,13 +10,11 @@ set -euo pipefail
 
 program=${1:?usage: run.sh PROGRAM SAMPLE_TABLE}
 sample=${2:?usage: run.sh PROGRAM SAMPLE_TABLE}
-for tool in Xvfb xdotool timeout setpriv; do
-  command -v "$tool" >/dev/null || { echo "gallery e2e: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/display.sh"
+require_tools "gallery e2e" Xvfb xdotool timeout setpriv
 
 work=$(mktemp -d)
 chmod 755 "$work"
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/display.sh"
 cleanup() {
   stop_processes
   rm -rf "$work"

@@ -2,15 +2,13 @@
 # Runs a test program on a private Xvfb instead of the offscreen platform.
 #   xvfb.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "xvfb: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/display.sh"
+require_tools xvfb Xvfb xdotool
 work=$(mktemp -d)
 fail() {
   echo "xvfb: $*" >&2
   exit 1
 }
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/display.sh"
 trap 'stop_processes; rm -rf "$work"' EXIT
 start_display
 # The test programs fall back to the offscreen platform unless told otherwise.
