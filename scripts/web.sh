@@ -16,11 +16,11 @@ bash scripts/deps.sh web
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 out=$PWD/build/web
-emcmake cmake -S web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DMOLEKUELE_WEB_OUT="$out" >/dev/null
+# web/CMakePresets.json: build/web-obj, the page into build/web.
+cmake -S web --preset web >/dev/null
 cmake --build build/web-obj
 
-[[ -f build/release/build.ninja ]] || cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+[[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
 cmake --build build/release --target molekuele-icon >/dev/null
 build/release/molekuele-icon "$out/icons" 192 512
 echo "The page is in $out" >&2
