@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "format.sh: clang-format is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
+# New files too, before they are added: git's untracked files that it does not ignore.
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.c')
 if [[ ${1:-} != --check ]]; then
   clang-format -i "${sources[@]}"
   exit 0
@@ -21,7 +22,7 @@ for f in "${sources[@]}"; do
     bad=1
   fi
 done
-mapfile -t texts < <(git ls-files '*.cpp' '*.h' '*.c' '*.js' '*.mjs' '*.sh' '*.cmake' '*CMakeLists.txt' '*.py' \
+mapfile -t texts < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.c' '*.js' '*.mjs' '*.sh' '*.cmake' '*CMakeLists.txt' '*.py' \
   '*.html' '*.css' '*.dfm' '*.in' '*.1' '.clang-format' '.editorconfig')
 for f in "${texts[@]}"; do
   [[ -s $f ]] || continue

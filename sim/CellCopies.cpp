@@ -106,4 +106,3 @@ void TFastStep::StoreMovers(TSimulation& sim, int32_t count) const
         p.Skip = m.Skip;
     }
 }
-

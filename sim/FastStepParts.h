@@ -216,4 +216,3 @@ inline bool TFastStep::NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int
     b = CellStart[c + 1];
     return true;
 }
-

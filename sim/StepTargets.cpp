@@ -50,4 +50,3 @@ int32_t DefaultStepThreads()
     const unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(n, MaxBands));
 }
-

@@ -101,4 +101,3 @@ void TFastStep::WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s)
         s.Waited += std::chrono::steady_clock::now() - from;
     }
 }
-

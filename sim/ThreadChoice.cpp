@@ -52,4 +52,3 @@ void TFastStep::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::d
         Trying = false;
     }
 }
-
