@@ -2,7 +2,7 @@
 // line for messages, and the panel as a window (closed by its ×, back by a double click
 // on the cloud or by F2, moved by its title with a finger, a pen or the mouse, always
 // kept inside the window). What an edit reads of a text and shows on leaving are the
-// desktop edits' own rules, asked of the module (Bindings.cpp).
+// desktop edits' own rules, asked of the module (EditRules.cpp, bound in Bindings.cpp).
 import { fromBytes, toBytes } from './bytes.js';
 
 export const EditNames = ['KFaktor', 'rfaktor', 'Reibung', 'Points'];

@@ -1,7 +1,7 @@
 // punkte.ini in the browser's storage: the stored values read at the start and written at
 // each change, shared by several tabs, the messages of a full or refused storage, and
 // the panel's "speichern" (download) and "laden" (a picked file). The ini rules are the
-// module's (Bindings.cpp, FormStore.cpp).
+// module's (FormStore.cpp, bound in Bindings.cpp).
 //
 // The page's punkte.ini lies in three entries: the section [Form2] under StorageKey, the
 // text before and after it (other sections, in the store's form) under BeforeKey and
