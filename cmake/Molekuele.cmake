@@ -28,11 +28,16 @@ function(molekuele_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# molekuele_test(target [QT] LIBS...): one test program from every source in the
-# current folder. QT programs get a main that creates the QApplication offscreen.
+# molekuele_test(target [QT] LIBS... [SOURCES...]): one test program from every source in
+# the current folder, or from the SOURCES given. QT programs get a main that creates the
+# QApplication offscreen.
 function(molekuele_test target)
-  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "QT" "" "LIBS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   if(NOT srcs MATCHES "\\.cpp")
     return()
   endif()

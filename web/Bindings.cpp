@@ -1,13 +1,9 @@
-// The WebAssembly side of the browser page: the simulation, the parameter edits' reading
-// and formatting rules and the ini file, bound for JavaScript with embind. The page's
-// worker runs the cloud and has its frames drawn here; the page itself asks the edit and
-// ini rules. Texts cross as byte strings: one JavaScript character per byte.
+// The WebAssembly side of the browser page, bound for JavaScript with embind: the cloud
+// and its frames, which the page's worker runs and has drawn here, the runner's option
+// readers, and the edits' rules (EditRules.h) and the [Form2] store (FormStore.h), which
+// the page itself asks. Texts cross as byte strings: one JavaScript character per byte.
 
-#include "ParameterFacts.h"
-#include "controls/MyeditConvert.h"
 #include "frame/FrameRules.h"
-#include "platform/core/CharRules.h"
-#include "platform/core/IniFiles.h"
 #include "platform/core/NumberReaders.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/ParticlePictures.h"
@@ -18,6 +14,8 @@
 #include "sim/Step.h"
 #include "sim/Tick.h"
 #include "tools/OptionNumbers.h"
+#include "web/EditRules.h"
+#include "web/FormStore.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/em_asm.h>
@@ -27,8 +25,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -208,244 +204,6 @@ uintptr_t TextCell(int32_t W, int32_t H, int32_t Scale)
             }
     });
     return reinterpret_cast<uintptr_t>(CellPixels.data());
-}
-
-// ---- The parameter edits -----------------------------------------------------------
-// The four edits of the parameter window, as its form describes them (ParameterFacts.h):
-// a real edit shows its value with its decimals, the integer edit Punkte its value in
-// decimal, kept within its range. What an edit reads of a text and what it shows on
-// leaving are the desktop edits' own conversions (controls/MyeditConvert.h), with no unit.
-
-const TParameterFact& FactOf(const std::string& Name)
-{
-    for (const TParameterFact& f : ParameterFacts::All)
-        if (Name == f.Key && f.Kind != TParameterKind::Check)
-            return f;
-    throw std::invalid_argument("no edit " + Name);
-}
-
-bool IsIntEdit(const TParameterFact& Fact)
-{
-    return Fact.Kind == TParameterKind::Int;
-}
-
-// The value the frame reads of the edit's text.
-double EditValue(const std::string& Name, const std::string& Text)
-{
-    const TParameterFact& f = FactOf(Name);
-    return IsIntEdit(f) ? Myedit::IntEditValue(Text, "") : Myedit::RealEditValue(Text, "");
-}
-
-// The text after a change: Punkte's handler puts a count outside its range back to the
-// nearer end; the real edits keep what is typed.
-std::string EditChanged(const std::string& Name, const std::string& Text)
-{
-    const TParameterFact& f = FactOf(Name);
-    if (!IsIntEdit(f))
-        return Text;
-    const int32_t n = Myedit::IntEditValue(Text, "");
-    if (n < f.Min)
-        return Myedit::IntEditText(static_cast<int32_t>(f.Min), "");
-    if (n > f.Max)
-        return Myedit::IntEditText(static_cast<int32_t>(f.Max), "");
-    return Text;
-}
-
-// The text on leaving the edit: the value just read, written in the edit's form.
-std::string EditLeft(const std::string& Name, const std::string& Text)
-{
-    const TParameterFact& f = FactOf(Name);
-    return IsIntEdit(f) ? Myedit::IntEditText(Myedit::IntEditValue(Text, ""), "")
-                        : Myedit::RealEditText(Myedit::RealEditValue(Text, ""), f.Decimals, "");
-}
-
-// ---- punkte.ini ------------------------------------------------------------------------
-
-// What the store keeps of the parameter window, in its order: the edits' texts, then
-// the two check boxes ("Gitter", "Unterdruk").
-struct TPanelValues {
-    std::string KFaktor, rfaktor, Reibung, Points;
-    bool Gitter = false;
-    bool Unterdruk = false;
-};
-
-const char* const Section = "Form2";
-
-// The ini file of a text, read by the same code as a file on the desktop.
-TMemIniFile IniOfText(const std::string& Text)
-{
-    const char* const name = "/punkte.ini";
-    {
-        std::ofstream f(name, std::ios::binary | std::ios::trunc);
-        f.write(Text.data(), static_cast<std::streamsize>(Text.size()));
-        if (!f)
-            throw std::runtime_error("cannot hold the ini text");
-    }
-    TMemIniFile ini(name);
-    std::remove(name);
-    return ini;
-}
-
-// The parameter window as designed.
-TPanelValues DesignedValues()
-{
-    TPanelValues v;
-    v.KFaktor = Myedit::RealEditText(ParameterFacts::KFaktor.Designed, ParameterFacts::KFaktor.Decimals, "");
-    v.rfaktor = Myedit::RealEditText(ParameterFacts::rfaktor.Designed, ParameterFacts::rfaktor.Decimals, "");
-    v.Reibung = Myedit::RealEditText(ParameterFacts::Reibung.Designed, ParameterFacts::Reibung.Decimals, "");
-    v.Points = Myedit::IntEditText(static_cast<int32_t>(ParameterFacts::Points.Designed), "");
-    v.Gitter = ParameterFacts::Gitter.Designed != 0;
-    v.Unterdruk = ParameterFacts::Unterdruk.Designed != 0;
-    return v;
-}
-
-// The values after loading Text into a window that shows Current, as the desktop's
-// store loads them: a missing key keeps the value shown, a real edit then shows its
-// value in its own form, a changed count passes Punkte's handler.
-TPanelValues LoadForm(const std::string& Text, const TPanelValues& Current)
-{
-    const TMemIniFile ini = IniOfText(Text);
-    TPanelValues v = Current;
-    for (std::string* real : {&v.KFaktor, &v.rfaktor, &v.Reibung}) {
-        const char* name = real == &v.KFaktor ? "KFaktor" : real == &v.rfaktor ? "rfaktor" : "Reibung";
-        *real = EditLeft(name, ini.ReadString(Section, name, *real));
-    }
-    const std::string points = ini.ReadString(Section, "Points", v.Points);
-    v.Points = points == v.Points ? points : EditChanged("Points", points);
-    v.Gitter = ini.ReadBool(Section, "Gitter", v.Gitter);
-    v.Unterdruk = ini.ReadBool(Section, "Unterdruk", v.Unterdruk);
-    return v;
-}
-
-// Why Text cannot be the page's punkte.ini, or "".
-std::string IniProblem(const std::string& Text)
-{
-    try {
-        if (!IniOfText(Text).SectionExists(Section))
-            return std::string("kein Abschnitt [") + Section + "]";
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
-
-// ---- The stored text in three parts ------------------------------------------------
-// A change of the panel writes only its own section: the stored text is read whole once
-// (at the start, on a picked file, when another tab wrote it) and kept as the text
-// before [Form2], the section, and the text after it, all in the store's own form. A
-// save then reads and writes the few lines of the section alone, and the parts put
-// together are exactly what SaveForm writes of the whole text.
-
-struct TIniParts {
-    std::string Problem;  // why the text cannot be the page's punkte.ini, or ""
-    std::string Prefix, Form, Suffix;
-};
-
-// The store's form of Text, cut around its section [Form2].
-TIniParts IniParts(const std::string& Text)
-{
-    TIniParts p;
-    std::string normal;
-    try {
-        const TMemIniFile ini = IniOfText(Text);
-        if (!ini.SectionExists(Section)) {
-            p.Problem = std::string("kein Abschnitt [") + Section + "]";
-            return p;
-        }
-        normal = ini.Text();
-    } catch (const std::exception& e) {
-        p.Problem = e.what();
-        return p;
-    }
-    // The store's form has CR LF after every line and its sections merged: the section
-    // runs from its one header line to the next header line, found by the reader's own
-    // rule for headers.
-    size_t begin = std::string::npos, end = normal.size();
-    size_t pos = normal.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    while (pos < normal.size()) {
-        size_t eol = normal.find("\r\n", pos);
-        if (eol == std::string::npos)
-            eol = normal.size();
-        const std::string_view t = CharRules::TrimIniBlanks(std::string_view(normal).substr(pos, eol - pos));
-        if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-            if (begin != std::string::npos) {
-                end = pos;
-                break;
-            }
-            if (CharRules::SameTextNoCase(t.substr(1, t.size() - 2), Section))
-                begin = pos;
-        }
-        pos = eol + 2;
-    }
-    p.Prefix = normal.substr(0, begin);
-    p.Form = normal.substr(begin, end - begin);
-    p.Suffix = normal.substr(end);
-    return p;
-}
-
-// The six stored texts of the panel's keys, as strings: a check box's "1" or "0". A
-// line break, which no value holds, stands for a key not there, or one whose name is
-// written in other letter case (a save writes it in the control's spelling).
-struct TIniTexts {
-    std::string KFaktor, rfaktor, Reibung, Points, Gitter, Unterdruk;
-};
-constexpr const char* NoText = "\n";
-constexpr std::string TIniTexts::*const TextsOf[] = {&TIniTexts::KFaktor, &TIniTexts::rfaktor, &TIniTexts::Reibung,
-                                                     &TIniTexts::Points,  &TIniTexts::Gitter,  &TIniTexts::Unterdruk};
-constexpr const char* TextNames[] = {"KFaktor", "rfaktor", "Reibung", "Points", "Gitter", "Unterdruk"};
-
-// What Form, the section's lines in the store's form, holds under the panel's keys.
-TIniTexts FormTexts(const std::string& Form)
-{
-    const TMemIniFile ini = IniOfText(Form);
-    TIniTexts t;
-    for (size_t k = 0; k < std::size(TextNames); ++k) {
-        std::string& text = t.*TextsOf[k];
-        text = ini.ReadString(Section, TextNames[k], NoText);
-        if (text == NoText)
-            continue;
-        // The key's line as the reader finds it: the first whose name is the key's.
-        const std::string key = TextNames[k];
-        size_t pos = 0;
-        while (pos < Form.size()) {
-            size_t eol = Form.find("\r\n", pos);
-            if (eol == std::string::npos)
-                eol = Form.size();
-            const std::string_view line = std::string_view(Form).substr(pos, eol - pos);
-            const size_t eq = line.find('=');
-            if (eq != std::string::npos && CharRules::SameTextNoCase(line.substr(0, eq), key)) {
-                if (line.substr(0, eq) != key)
-                    text = NoText;
-                break;
-            }
-            pos = eol + 2;
-        }
-    }
-    return t;
-}
-
-// Form, the section's lines (or "" for none yet), with the given texts written in;
-// keys given NoText are left as they are.
-std::string WriteForm(const std::string& Form, const TIniTexts& Texts)
-{
-    TMemIniFile ini = IniOfText(Form);
-    for (size_t k = 0; k < std::size(TextNames); ++k)
-        if (Texts.*TextsOf[k] != NoText)
-            ini.WriteString(Section, TextNames[k], Texts.*TextsOf[k]);
-    return ini.Text();
-}
-
-// Text with the window's values written into it, other sections and keys kept.
-std::string SaveForm(const std::string& Text, const TPanelValues& Values)
-{
-    TMemIniFile ini = IniOfText(Text);
-    ini.WriteString(Section, "KFaktor", Values.KFaktor);
-    ini.WriteString(Section, "rfaktor", Values.rfaktor);
-    ini.WriteString(Section, "Reibung", Values.Reibung);
-    ini.WriteString(Section, "Points", Values.Points);
-    ini.WriteBool(Section, "Gitter", Values.Gitter);
-    ini.WriteBool(Section, "Unterdruk", Values.Unterdruk);
-    return ini.Text();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 'use strict';
 
 const Cache = 'molekuele';
-const Files = ['./', 'index.html', 'page.js', 'worker.js', 'molekuele.js', 'molekuele.wasm', 'molekuele-mt.js',
+const Files = ['./', 'index.html', 'main.js', 'panel.js', 'storage.js', 'cloud.js',
+               'scripting.js', 'bytes.js', 'worker.js', 'molekuele.js', 'molekuele.wasm', 'molekuele-mt.js',
                'molekuele-mt.wasm', 'molekuele-mt.worker.js', 'molekuele.css',
                'manifest.webmanifest', 'icons/192/molekuele.png', 'icons/512/molekuele.png', 'icons/molekuele.svg'];
 

@@ -1,5 +1,5 @@
 // The cloud: seeded, moved and drawn here, away from the page's thread, so that the page
-// answers keys and clicks while a tick runs. Messages from page.js:
+// answers keys and clicks while a tick runs. Messages from cloud.js:
 //   start {client: [w, h], windowHeight, points}  seeds a new cloud, answered with the
 //                                                 most threads a tick can take here
 //   (tick and ticks take `threads`: a tick runs on up to that many)

@@ -1,8 +1,9 @@
 // The browser page in headless Chromium, held to the desktop: its dumps and its frame
 // against the headless runner's, its edits against the desktop edits' rules, its stored
-// values across reloads.
+// values across reloads. Each test opens the page anew, in a browsing context of its own.
 //   node page-test.mjs PAGE_DIR RUNNER            the tests (node:test); status 1 when one fails
 //   node page-test.mjs PAGE_DIR RUNNER --speed    ms per tick and frame rates, no tests
+import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -65,13 +66,15 @@ const browser = await puppeteer.launch({
          '--disable-component-update', '--disable-sync', '--force-color-profile=srgb'],
 });
 
-const problems = [];  // console errors, page errors, failed requests
+const problems = [];  // console errors, page errors, failed requests, each with its test
+let running = '';     // the test that runs
 async function openPage(context = browser) {
   const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  const problem = (text) => problems.push(`${running}: ${text}`);
+  page.on('console', (m) => { if (m.type() === 'error') problem(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problem(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problem(`request failed: ${r.url()}`));
   await page.goto(url, { waitUntil: 'load' });
   await page.evaluate(() => window.molekuele.ready);
   return page;
@@ -89,15 +92,30 @@ function firstDifference(a, b) {
   return 'none';
 }
 
-// Each check is a test of Node's own runner (node:test), run in turn; the runner reports
-// them and sets the exit status. ONLY=pattern runs only the checks whose names match it.
+// Each check is a test of Node's own runner (node:test), run in turn, each on pages of
+// its own: a tab in a browsing context of its own (openOn), whose storage no other test
+// sees; the contexts a test opened are closed after it. The runner reports the tests and
+// sets the exit status. ONLY=pattern runs only the checks whose names match it.
+const only = process.env.ONLY ? new RegExp(process.env.ONLY) : null;
 async function check(name, body) {
-  if (process.env.ONLY && !new RegExp(process.env.ONLY).test(name)) return;
-  await test(name, body);
+  if (only && !only.test(name)) return;
+  await test(name, async () => {
+    running = name;
+    try {
+      await body();
+    } finally {
+      for (const c of contexts.splice(0)) {
+        for (const page of await c.pages()) await settled(page);
+        await c.close();
+      }
+    }
+  });
 }
-function expect(condition, message) {
-  if (!condition) throw new Error(message);
-}
+// A page's worker loads its module after the page has loaded its own: a page closed
+// before that would cut the worker's request short. Waits for the worker's first answer
+// (the page's cloud started), or for the cloud's end.
+const settled = (page) => page.waitForFunction(() => !window.molekuele || molekuele.maxThreads !== null,
+                                               { timeout: 30000, polling: 100 }).catch(() => {});
 
 // Types into an edit as a user does: click, select all, the keys, then leave by Tab.
 // The first key replaces the selected text, as it does on the desktop (an emptied
@@ -113,18 +131,19 @@ async function typeInto(page, id, text) {
 const fieldTexts = (page) =>
   page.evaluate(() => ['KFaktor', 'rfaktor', 'Reibung', 'Points', 'Gitter', 'Unterdruk']
     .map((id) => { const e = document.getElementById(id); return e.type === 'checkbox' ? e.checked : e.value; }));
+const DesignedFields = ['10.0000', '10.0000', '0.000', '40', false, false];
 
 const Designed = '[Form2]\r\nKFaktor=10.0000\r\nrfaktor=10.0000\r\nReibung=0.000\r\nPoints=40\r\nGitter=0\r\nUnterdruk=0\r\n\r\n';
 
 async function tests() {
-  const page = await openPage();
-
   await check('the page loads with the designed values and the desktop\'s ini text', async () => {
-    const ini = await page.evaluate(() => molekuele.iniText());
-    expect(ini === Designed, `ini text ${JSON.stringify(ini)}`);
+    const page = await openOn(null);
+    assert.equal(await page.evaluate(() => molekuele.iniText()), Designed);
+    assert.deepEqual(await fieldTexts(page), DesignedFields);
   });
 
   await check('frames advance', async () => {
+    const page = await openOn(null);
     const first = await page.evaluate(() => molekuele.frames);
     await page.waitForFunction((n) => molekuele.frames >= n + 3, { timeout: 30000, polling: 100 }, first);
   });
@@ -138,9 +157,11 @@ async function tests() {
   ];
   for (const s of scenarios)
     await check(`dump after ${s.name} equals the runner's`, async () => {
+      const page = await openOn(null);
       const mine = await browserDump(page, s.options, s.ticks);
       const theirs = runnerText([...s.options, '--ticks', String(s.ticks)]);
-      expect(mine.length > 0 && mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
+      assert.ok(mine.length > 0, 'an empty dump');
+      assert.ok(mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
     });
 
   // What the desktop's edits show after the text is typed and the edit is left.
@@ -156,23 +177,23 @@ async function tests() {
   ];
   for (const [id, text, shown] of typed)
     await check(`typing '${text}' into ${id} and leaving shows '${shown}'`, async () => {
+      const page = await openOn(null);
       await typeInto(page, id, text);
-      const value = await page.$eval(`#${id}`, (e) => e.value);
-      expect(value === shown, `shows '${value}'`);
+      assert.equal(await page.$eval(`#${id}`, (e) => e.value), shown);
     });
 
   await check('after typing -100 into Kolisionsfaktor the dump equals the runner\'s --kfaktor -100', async () => {
+    const page = await openOn(null);
     await typeInto(page, 'KFaktor', '-100');
     await typeInto(page, 'rfaktor', '10');
     await typeInto(page, 'Reibung', '0');
     const mine = await browserDump(page, ['--points', '3000'], 20);
     const theirs = runnerText(['--kfaktor', '-100', '--points', '3000', '--ticks', '20']);
-    expect(mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
+    assert.ok(mine === theirs, `first difference: ${firstDifference(mine, theirs)}`);
   });
-  // Back to the designed values: the live cloud runs on with what the panel shows.
-  for (const [id, text] of [['KFaktor', '10'], ['Points', '40']]) await typeInto(page, id, text);
 
   await check('the canvas equals the runner\'s --png outside the frame-rate text', async () => {
+    const page = await openOn(null);
     await page.evaluate(() => molekuele.start(['--points', '6000', '--kfaktor', '10']));
     if (!(await page.$eval('#Gitter', (e) => e.checked))) await page.click('#Gitter');
     await page.evaluate(() => molekuele.run(60));
@@ -186,8 +207,7 @@ async function tests() {
     // Kept for a look: the page's canvas and the runner's picture of the same state.
     fs.copyFileSync(file, path.join(os.tmpdir(), 'molekuele-web-runner.png'));
     fs.writeFileSync(path.join(os.tmpdir(), 'molekuele-web-canvas.png'), PNG.sync.write(shot));
-    expect(shot.width === want.width && shot.height === want.height,
-           `canvas ${shot.width}x${shot.height}, runner ${want.width}x${want.height}`);
+    assert.deepEqual([shot.width, shot.height], [want.width, want.height], 'the canvas\'s size against the runner\'s');
     // The text's cell: "FPS: n" is drawn by each side's own fonts.
     const TextWidth = 100, TextHeight = 24;
     let differ = 0, dots = 0, first = '';
@@ -199,34 +219,37 @@ async function tests() {
         if (x < TextWidth && y < TextHeight) continue;
         if (a !== b && differ++ === 0) first = `(${x}, ${y}): ${a.toString(16)} against ${b.toString(16)}`;
       }
-    expect(differ === 0, `${differ} pixels differ, the first at ${first}`);
-    expect(dots > 6000, `only ${dots} pixels are not white`);
+    assert.equal(differ, 0, `${differ} pixels differ, the first at ${first}`);
+    assert.ok(dots > 6000, `only ${dots} pixels are not white`);
     await page.evaluate(() => molekuele.resume());
   });
 
   await check('a reload restores the values', async () => {
+    const page = await openOn(null);
     await typeInto(page, 'KFaktor', '12.5');
     await typeInto(page, 'Points', '3000');
-    if (!(await page.$eval('#Unterdruk', (e) => e.checked))) await page.click('#Unterdruk');
+    // Both boxes ticked, so that a box's stored state shows.
+    for (const id of ['Gitter', 'Unterdruk']) if (!(await page.$eval(`#${id}`, (e) => e.checked))) await page.click(`#${id}`);
     const before = await fieldTexts(page);
-    await page.reload({ waitUntil: 'load' });
-    await page.evaluate(() => molekuele.ready);
+    await reloadTab(page);
     const after = await fieldTexts(page);
-    expect(JSON.stringify(after) === JSON.stringify(before), `before ${before}, after ${after}`);
-    expect(JSON.stringify(after) === JSON.stringify(['12.5000', '10.0000', '0.000', '3000', true, true]), `${after}`);
+    assert.deepEqual(after, before);
+    assert.deepEqual(after, ['12.5000', '10.0000', '0.000', '3000', true, true]);
   });
 
   await check('a picked punkte.ini sets the values and keeps its other sections', async () => {
+    const page = await openOn(null);
+    // Unterdruk ticked before: the file's "yes" is no number, so the box keeps it.
+    await page.click('#Unterdruk');
     const file = path.join(profile, 'punkte.ini');
     fs.writeFileSync(file, '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nkfaktor=12.5\r\nrfaktor=abc\r\nReibung=0.25\r\n' +
                            'Points=0\r\nGitter=2\r\nUnterdruk=yes\r\nOld=stale\r\n');
     await (await page.$('#upload-file')).uploadFile(file);
     await page.waitForFunction(() => document.getElementById('rfaktor').value === '0.0000', { timeout: 10000, polling: 100 });
-    const ini = await page.evaluate(() => molekuele.iniText());
     // What the desktop writes after starting on that file, byte for byte.
     const want = '[Other]\r\nkeep=me\r\n\r\n[form2]\r\nKFaktor=12.5000\r\nrfaktor=0.0000\r\nReibung=0.250\r\n' +
                  'Points=1\r\nGitter=1\r\nUnterdruk=1\r\nOld=stale\r\n\r\n';
-    expect(ini === want, JSON.stringify(ini));
+    assert.equal(await page.evaluate(() => molekuele.iniText()), want);
   });
 
   const broken = [
@@ -236,25 +259,18 @@ async function tests() {
   for (const [name, text] of broken)
     await check(`a broken stored text (${name}) gives the message and the designed values`, async () => {
       // Put there before the page's scripts run, as if left whole from an earlier visit.
-      const early = await page.evaluateOnNewDocument((t) => {
-        localStorage.clear();
-        localStorage.setItem('molekuele/punkte.ini', t);
-      }, text);
-      await page.reload({ waitUntil: 'load' });
-      await page.removeScriptToEvaluateOnNewDocument(early.identifier);
-      await page.evaluate(() => molekuele.ready);
+      const page = await openOn(text);
       const message = await page.$eval('#message', (e) => e.textContent);
-      expect(message.includes('nicht lesbar'), `message '${message}'`);
-      const values = await fieldTexts(page);
-      expect(JSON.stringify(values) === JSON.stringify(['10.0000', '10.0000', '0.000', '40', false, false]), `${values}`);
+      assert.match(message, /nicht lesbar/);
+      assert.deepEqual(await fieldTexts(page), DesignedFields);
       const kept = await page.evaluate(() => localStorage.getItem('molekuele/punkte.ini.unlesbar'));
-      expect(kept === text, 'the unreadable text is not kept aside');
-      const stored = await page.evaluate(() => localStorage.getItem('molekuele/punkte.ini'));
-      expect(stored === Designed, `stored ${JSON.stringify(stored)}`);
+      assert.equal(kept, text, 'the unreadable text is not kept aside');
+      assert.equal(await page.evaluate(() => localStorage.getItem('molekuele/punkte.ini')), Designed);
       await page.waitForFunction(() => molekuele.frames >= 2, { timeout: 30000, polling: 100 });
     });
 
   await check('"Ende" asks "Wirklich beenden?"; "Nein" goes on, "OK" stops the cloud', async () => {
+    const page = await openOn(null);
     let step = '';
     const at = (name) => { step = name; };
     try {
@@ -262,7 +278,7 @@ async function tests() {
       await page.click('#Button1');
       at('the question');
       const question = await page.$eval('#confirm', (d) => d.open && d.textContent);
-      expect(question && question.includes('Wirklich beenden?'), 'no question');
+      assert.ok(question && question.includes('Wirklich beenden?'), 'no question');
       at('Nein');
       await page.click('#confirm button[value=no]');
       at('frames after Nein');
@@ -274,40 +290,39 @@ async function tests() {
       await page.click('#confirm button[value=ok]');
       at('run after the end');
       const stopped = await page.evaluate(() => molekuele.run(1).then(() => false, () => true));
-      expect(stopped, 'the cloud still answers');
+      assert.ok(stopped, 'the cloud still answers');
     } catch (e) {
       throw new Error(`${step}: ${e.message}`);
     }
   });
 
   await check('a character typed on the cloud ends it; a double click brings the closed panel back', async () => {
-    await page.reload({ waitUntil: 'load' });
-    await page.evaluate(() => molekuele.ready);
+    const page = await openOn(null);
     await page.click('#close');
-    expect(await page.$eval('#parameter', (e) => e.hidden), 'the panel did not close');
+    assert.ok(await page.$eval('#parameter', (e) => e.hidden), 'the panel did not close');
     await page.click('#frame', { count: 2 });
-    expect(!(await page.$eval('#parameter', (e) => e.hidden)), 'the panel did not come back');
+    assert.ok(!(await page.$eval('#parameter', (e) => e.hidden)), 'the panel did not come back');
     await page.focus('#frame');
     await page.keyboard.press('Shift');  // no character: goes on
-    expect(await page.evaluate(() => molekuele.run(1).then(() => true, () => false)), 'ended by Shift');
+    assert.ok(await page.evaluate(() => molekuele.run(1).then(() => true, () => false)), 'ended by Shift');
     await page.keyboard.press('q');
-    expect(await page.evaluate(() => molekuele.run(1).then(() => false, () => true)), 'the cloud still answers');
+    assert.ok(await page.evaluate(() => molekuele.run(1).then(() => false, () => true)), 'the cloud still answers');
   });
 
   await check('"speichern" downloads the stored text as punkte.ini', async () => {
+    const page = await openOn(null);
     const folder = fs.mkdtempSync(path.join(profile, 'download-'));
     const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder,
+                                                    browserContextId: page.browserContext().id });
     await typeInto(page, 'Reibung', '2.5');
     await page.click('#download');
     const file = path.join(folder, 'punkte.ini');
     for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 100));
     const bytes = fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : null;
-    const want = Designed.replace('Reibung=0.000', 'Reibung=2.500');
-    expect(bytes === want, `downloaded ${JSON.stringify(bytes)}`);
+    assert.equal(bytes, Designed.replace('Reibung=0.000', 'Reibung=2.500'));
   });
 
-  await page.close();
   await storageTests();
   await panelTests();
   await workTests();
@@ -315,9 +330,8 @@ async function tests() {
   await appTests();
   await densityTests();
   await threadTests();
-  for (const c of contexts.splice(0)) await c.close();
   await check('no console error, page error or failed request', async () => {
-    expect(problems.length === 0, problems.join('; '));
+    assert.deepEqual(problems, []);
   });
 }
 
@@ -329,7 +343,6 @@ const storedText = (page) => page.evaluate((k) => {
   const parts = [`${k}/davor`, k, `${k}/danach`].map((key) => localStorage.getItem(key));
   return parts.every((t) => t === null) ? null : parts.map((t) => t ?? '').join('');
 }, StorageKey);
-// A tab on a storage as given (null: nothing stored), set before the page's scripts run.
 // A tab in a browsing context of its own (its own storage, which other tabs of the
 // context share), on a storage as given (null: nothing stored). Set from another file of
 // the page's origin, before the page runs.
@@ -347,7 +360,6 @@ async function reloadTab(page) {
   await page.reload({ waitUntil: 'load' });
   await page.evaluate(() => molekuele.ready);
 }
-const sameList = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 const withValue = (text, key, value) => text.replace(new RegExp(`^${key}=.*$`, 'm'), `${key}=${value}\r`);
 
 async function storageTests() {
@@ -367,7 +379,7 @@ async function storageTests() {
       await reloadTab(page);
       const after = await storedText(page);
       await page.close();
-      expect(after === want, JSON.stringify(after));
+      assert.equal(after, want);
     });
 
   for (const order of [['A', 'B'], ['B', 'A']])
@@ -389,13 +401,13 @@ async function storageTests() {
         await reloadTab(tabs[t]);
         for (const u of ['A', 'B']) {
           const v = await fieldTexts(tabs[u]);
-          expect(sameList(v, both), `after reloading ${t}, tab ${u} shows ${v}`);
+          assert.deepEqual(v, both, `after reloading ${t}, tab ${u} shows ${v}`);
         }
       }
       const after = await storedText(tabs.A);
       for (const t of ['A', 'B']) await tabs[t].close();
       const want = Designed.replace('KFaktor=10.0000', 'KFaktor=20.0000').replace('Reibung=0.000', 'Reibung=1.000');
-      expect(after === want, JSON.stringify(after));
+      assert.equal(after, want);
     });
 
   // A change while the storage is full: our own message, the value stays in the panel and
@@ -421,10 +433,10 @@ async function storageTests() {
       await page.keyboard.type('0');
       await page.keyboard.press('Tab');
       const message = await page.$eval('#message', (e) => e.textContent);
-      expect(/^Die Werte können nicht gespeichert werden: der Speicher des Browsers für diese Seite ist voll\./.test(message) &&
+      assert.ok(/^Die Werte können nicht gespeichert werden: der Speicher des Browsers für diese Seite ist voll\./.test(message) &&
              !/[Ff]ailed|quota|exceeded|setItem|Storage/.test(message), `message '${message}'`);
-      expect((await page.$eval('#Points', (e) => e.value)) === points, 'the value left the panel');
-      expect((await storedText(page)) === before, 'the stored text changed');
+      assert.equal(await page.$eval('#Points', (e) => e.value), points, 'the value left the panel');
+      assert.equal(await storedText(page), before, 'the stored text changed');
       await page.evaluate(() => { for (const k of Object.keys(localStorage)) if (k.startsWith('fill')) localStorage.removeItem(k); });
       if (then === 'change') await typeInto(page, 'Reibung', '1');
       else await reloadTab(page);
@@ -434,9 +446,9 @@ async function storageTests() {
       await page.close();
       let want = (before ?? Designed).replace(/Points=\d+/, `Points=${points}`);
       if (then === 'change') want = want.replace('Reibung=0.000', 'Reibung=1.000');
-      expect(stored === want, `stored ${JSON.stringify(stored)}`);
-      expect(values[3] === points, `after: ${values}`);
-      expect(message2 === '', `message after: '${message2}'`);
+      assert.equal(stored, want);
+      assert.equal(values[3], points, `after: ${values}`);
+      assert.equal(message2, '', 'the message stays');
     });
 
   await check('a storage the browser refuses gets our own message, and the values stay', async () => {
@@ -448,9 +460,9 @@ async function storageTests() {
     const message = await page.$eval('#message', (e) => e.textContent);
     const value = await page.$eval('#Reibung', (e) => e.value);
     await page.close();
-    expect(message.startsWith('Die Werte können nicht gespeichert werden: der Browser lässt diese Seite nichts speichern.') &&
+    assert.ok(message.startsWith('Die Werte können nicht gespeichert werden: der Browser lässt diese Seite nichts speichern.') &&
            !/insecure|operation/i.test(message), `message '${message}'`);
-    expect(value === '1.000', `Reibung shows '${value}'`);
+    assert.equal(value, '1.000', 'Reibung');
   });
 
   await check('a 30 MB file is refused at once with the size a punkte.ini can hold', async () => {
@@ -466,11 +478,11 @@ async function storageTests() {
     await page.waitForFunction((k) => molekuele.frames > k, { timeout: 30000, polling: 100 }, n);
     await page.close();
     fs.rmSync(file);
-    expect(message === 'gross.ini ist zu groß (30 MB); die Werte bleiben. Eine punkte.ini hält die sechs Werte ' +
+    assert.ok(message === 'gross.ini ist zu groß (30 MB); die Werte bleiben. Eine punkte.ini hält die sechs Werte ' +
            'des Abschnitts [Form2] in gut hundert Bytes; mit anderen Abschnitten nimmt die Seite Dateien bis 2 MB.',
            `message '${message}'`);
-    expect(sameList(values, ['10.0000', '10.0000', '0.000', '40', false, false]), `values ${values}`);
-    expect(stored === null, `stored ${JSON.stringify(stored?.slice(0, 200))}`);
+    assert.deepEqual(values, DesignedFields);
+    assert.ok(stored === null, `stored ${JSON.stringify(stored?.slice(0, 200))}`);
   });
 
   await check('a file of 100 000 sections is taken, and a keystroke then reads no whole stored text', async () => {
@@ -486,7 +498,7 @@ async function storageTests() {
     await (await page.$('#upload-file')).uploadFile(file);
     await page.waitForFunction(() => document.getElementById('KFaktor').value === '3.0000', { timeout: 60000, polling: 100 });
     await page.waitForFunction(() => document.getElementById('message').textContent === '', { timeout: 60000, polling: 100 });
-    expect((await storedText(page)) === text, 'the stored text is not the file\'s');
+    assert.ok((await storedText(page)) === text, 'the stored text is not the file\'s');
     const reads = await page.evaluate(() => molekuele.wholeReads);
     await typeInto(page, 'Reibung', '2.25');
     // Told, not held to: what twenty changes cost in the page.
@@ -503,8 +515,8 @@ async function storageTests() {
     await page.close();
     fs.rmSync(file);
     console.log(`     (a change stored in ${ms.toFixed(1)} ms with 100 000 sections stored)`);
-    expect(reads2 === reads, `${reads2 - reads} whole reads for one value typed`);
-    expect(after === text.replace('Reibung=0.000', 'Reibung=2.250'), 'the stored text after typing is not the file\'s with the value');
+    assert.equal(reads2 - reads, 0, 'whole reads for one value typed');
+    assert.ok(after === text.replace('Reibung=0.000', 'Reibung=2.250'), 'the stored text after typing is not the file\'s with the value');
   });
 }
 
@@ -533,9 +545,9 @@ async function panelTests() {
     await swipe(page, [200, 600], [700, 100]);
     const b2 = await panelBox(page);
     await page.close();
-    expect(Math.abs(b1.left - (b0.left - 300)) <= 1 && Math.abs(b1.top - (b0.top + 200)) <= 1,
+    assert.ok(Math.abs(b1.left - (b0.left - 300)) <= 1 && Math.abs(b1.top - (b0.top + 200)) <= 1,
            `dragged from ${b0.left},${b0.top} to ${b1.left},${b1.top}`);
-    expect(b2.left === b1.left && b2.top === b1.top, `the swipe moved it to ${b2.left},${b2.top}`);
+    assert.ok(b2.left === b1.left && b2.top === b1.top, `the swipe moved it to ${b2.left},${b2.top}`);
   });
 
   await check('the panel stays inside the window: dragged past its edge, and after a resize to 600 x 400', async () => {
@@ -560,9 +572,9 @@ async function panelTests() {
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
     const b3 = await panelBox(page);
     await page.close();
-    expect(inside(b1) && b1.right === b1.w && b1.bottom === b1.h, `past the bottom right: ${JSON.stringify(b1)}`);
-    expect(inside(b2) && b2.left === 0 && b2.top === 0, `past the top left: ${JSON.stringify(b2)}`);
-    expect(inside(b3), `after the resize: ${JSON.stringify(b3)}`);
+    assert.ok(inside(b1) && b1.right === b1.w && b1.bottom === b1.h, `past the bottom right: ${JSON.stringify(b1)}`);
+    assert.ok(inside(b2) && b2.left === 0 && b2.top === 0, `past the top left: ${JSON.stringify(b2)}`);
+    assert.ok(inside(b3), `after the resize: ${JSON.stringify(b3)}`);
   });
 
   await check('after × the keyboard brings the panel back (F2, no character), as the canvas describes', async () => {
@@ -579,11 +591,11 @@ async function panelTests() {
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const node = nodes.find((n) => n.name?.value === 'Die Wolke der Teilchen');
     await page.close();
-    expect(hidden && focused === 'frame', `after ×: hidden ${hidden}, focus on '${focused}'`);
-    expect(inside(back), `after F2: ${JSON.stringify(back)}`);
-    expect(alive, 'F2 ended the cloud');
-    expect(description.includes('F2') && description.includes('Doppelklick'), `description '${description}'`);
-    expect(node?.description?.value === description, `the accessibility tree gives '${node?.description?.value}'`);
+    assert.ok(hidden && focused === 'frame', `after ×: hidden ${hidden}, focus on '${focused}'`);
+    assert.ok(inside(back), `after F2: ${JSON.stringify(back)}`);
+    assert.ok(alive, 'F2 ended the cloud');
+    assert.ok(description.includes('F2') && description.includes('Doppelklick'), `description '${description}'`);
+    assert.ok(node?.description?.value === description, `the accessibility tree gives '${node?.description?.value}'`);
   });
 
   await check('the canvas shows a focus ring when reached by the keyboard', async () => {
@@ -592,7 +604,7 @@ async function panelTests() {
     const ring = await page.$eval('#frame', (c) => ({
       focused: document.activeElement === c, style: getComputedStyle(c).outlineStyle, width: getComputedStyle(c).outlineWidth }));
     await page.close();
-    expect(ring.focused && ring.style === 'solid' && ring.width === '3px', JSON.stringify(ring));
+    assert.ok(ring.focused && ring.style === 'solid' && ring.width === '3px', JSON.stringify(ring));
   });
 }
 
@@ -604,7 +616,7 @@ async function workTests() {
     const page = await openOn(null);
     const texts = await page.evaluate((r) => r.map(([v]) => molekuele.rateText(v)), rates);
     await page.close();
-    expect(sameList(texts, rates.map(([, t]) => t)), `${texts}`);
+    assert.deepEqual(texts, rates.map(([, t]) => t));
   });
 
   await check('the page shows that it works until the first frame of the cloud, then not', async () => {
@@ -618,8 +630,8 @@ async function workTests() {
       await page.waitForFunction(() => molekuele.frames > 0, { timeout: 60000, polling: 100 });
       const after = await page.$eval('#working', (e) => e.hidden);
       await page.close();
-      expect(before.shown && before.frames === 0 && before.text.includes('berechnet'), JSON.stringify(before));
-      expect(after, 'still shown after the first frame');
+      assert.ok(before.shown && before.frames === 0 && before.text.includes('berechnet'), JSON.stringify(before));
+      assert.ok(after, 'still shown after the first frame');
     } finally {
       held = null;
       release();
@@ -636,43 +648,54 @@ async function optionTests() {
     ['--surface', '10x+5'], ['--window-height', '1e3'],
     ['--kfaktor', '1e2'], ['--reibung', '-0.5'], ['--points', '5'], ['--client', '640x480'], ['--kfaktor', '.5'],
   ];
-  const page = await openOn(null);
   for (const [option, text] of options)
     await check(`${option} '${text}': the page takes or refuses it as the runner does`, async () => {
+      const page = await openOn(null);
       const runner = spawnSync(runnerPath, [option, text, '--ticks', '0'], { encoding: 'latin1' });
       const taken = await page.evaluate((o, t) => molekuele.start([o, t]).then(() => true, (e) => e.message), option, text);
-      expect(runner.status === 0 || runner.status === 2, `runner status ${runner.status}: ${runner.stderr}`);
-      expect((runner.status === 0) === (taken === true), `runner status ${runner.status}, page ${taken}`);
+      assert.ok(runner.status === 0 || runner.status === 2, `runner status ${runner.status}: ${runner.stderr}`);
+      assert.ok((runner.status === 0) === (taken === true), `runner status ${runner.status}, page ${taken}`);
     });
-  await page.close();
 }
 
 // ---- An app: installable, offline ------------------------------------------------------
 
 async function appTests() {
-  // The browser's own profile: an incognito one is not offered to install.
-  const page = await openPage();
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  const cdp = await page.createCDPSession();
-
   await check('the manifest parses with its icons, and Chromium lists no installability errors', async () => {
-    const manifest = await cdp.send('Page.getAppManifest');
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-    expect(manifest.errors.length === 0, JSON.stringify(manifest.errors));
-    const m = JSON.parse(manifest.data);
-    expect(m.name === 'Moleküle von Dr. Kelmor' && m.display === 'standalone', `${m.name}, ${m.display}`);
-    for (const size of [192, 512]) {
-      const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
-      expect(icon, `no ${size} px icon`);
-      const png = PNG.sync.read(fs.readFileSync(path.join(pageDir, icon.src)));
-      expect(png.width === size && png.height === size, `${icon.src} is ${png.width}x${png.height}`);
+    // The browser's own profile: an incognito one is not offered to install.
+    const page = await openPage();
+    try {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await page.createCDPSession();
+      const manifest = await cdp.send('Page.getAppManifest');
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(manifest.errors, []);
+      const m = JSON.parse(manifest.data);
+      assert.ok(m.name === 'Moleküle von Dr. Kelmor' && m.display === 'standalone', `${m.name}, ${m.display}`);
+      for (const size of [192, 512]) {
+        const icon = m.icons.find((i) => i.sizes === `${size}x${size}`);
+        assert.ok(icon, `no ${size} px icon`);
+        const png = PNG.sync.read(fs.readFileSync(path.join(pageDir, icon.src)));
+        assert.ok(png.width === size && png.height === size, `${icon.src} is ${png.width}x${png.height}`);
+      }
+      assert.deepEqual(installabilityErrors, []);
+      const description = await page.$eval('meta[name=description]', (e) => e.content);
+      assert.ok(description.length > 50, `description '${description}'`);
+    } finally {
+      await page.close();
     }
-    expect(installabilityErrors.length === 0, JSON.stringify(installabilityErrors));
-    const description = await page.$eval('meta[name=description]', (e) => e.content);
-    expect(description.length > 50, `description '${description}'`);
   });
 
+  // A first visit in a context of its own: the service worker installed with the page's
+  // files in its cache.
+  const visited = async () => {
+    const page = await openOn(null);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    return page;
+  };
+
   await check('after a first visit the page reloads and runs without the network', async () => {
+    const page = await visited();
     offline = true;
     try {
       await page.setOfflineMode(true);
@@ -686,15 +709,18 @@ async function appTests() {
   });
 
   await check('with the network back, the next visit takes a new build', async () => {
+    const page = await visited();
+    // A visit that the service worker serves, the old index.html in its cache.
+    await reloadTab(page);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'no service worker serves the page');
     newBuild = '<!-- a new build -->';
     try {
       await reloadTab(page);
-      expect((await page.content()).includes(newBuild), 'the old index.html');
+      assert.ok((await page.content()).includes(newBuild), 'the old index.html');
     } finally {
       newBuild = '';
     }
   });
-  await page.close();
 }
 
 // ---- Crisp at any density ---------------------------------------------------------------
@@ -739,12 +765,12 @@ async function densityTests() {
       return { width: c.width, height: c.height, differ, uneven, first, dots, fine };
     }, Buffer.from(want.data).toString('base64'), want.width, want.height);
     await page.close();
-    expect(result.width === 3 * w && result.height === 3 * h, `backing store ${result.width}x${result.height} for ${w}x${h}`);
-    expect(want.width === w && want.height === h, `runner ${want.width}x${want.height}`);
-    expect(result.differ === 0, `${result.differ} pixels differ from the runner's, the first at ${result.first}`);
-    expect(result.uneven === 0, `${result.uneven} squares are not of one colour`);
-    expect(result.dots > 3000, `only ${result.dots} pixels are not white`);
-    expect(result.fine > 20, `the text looks scaled up (${result.fine} squares of more than one colour)`);
+    assert.ok(result.width === 3 * w && result.height === 3 * h, `backing store ${result.width}x${result.height} for ${w}x${h}`);
+    assert.ok(want.width === w && want.height === h, `runner ${want.width}x${want.height}`);
+    assert.equal(result.differ, 0, `${result.differ} pixels differ from the runner's, the first at ${result.first}`);
+    assert.equal(result.uneven, 0, `${result.uneven} squares are not of one colour`);
+    assert.ok(result.dots > 3000, `only ${result.dots} pixels are not white`);
+    assert.ok(result.fine > 20, `the text looks scaled up (${result.fine} squares of more than one colour)`);
   });
 }
 
@@ -776,39 +802,45 @@ async function serveScript() {
 }
 
 async function threadTests() {
+  // One server for these tests; each test opens the page anew in a context of its own.
   let served = null;
-  let page = null;
-  await check('served by scripts/web.sh serve the page is isolated across origins, with threads', async () => {
-    served = await serveScript();
+  const openServed = async () => {
+    served ??= await serveScript();
     const context = await browser.createBrowserContext();
     contexts.push(context);
-    page = await context.newPage();
+    const page = await context.newPage();
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
     await page.goto(served.url, { waitUntil: 'load' });
     await page.evaluate(() => molekuele.ready);
-    const state = await page.evaluate(async () => {
-      await molekuele.start([]);
-      return { isolated: crossOriginIsolated, threads: molekuele.maxThreads };
+    return page;
+  };
+  try {
+    await check('served by scripts/web.sh serve the page is isolated across origins, with threads', async () => {
+      const page = await openServed();
+      const state = await page.evaluate(async () => {
+        await molekuele.start([]);
+        return { isolated: crossOriginIsolated, threads: molekuele.maxThreads };
+      });
+      assert.ok(state.isolated === true && state.threads >= 4, JSON.stringify(state));
     });
-    expect(state.isolated === true && state.threads >= 4, JSON.stringify(state));
-  });
-  // More threads than this machine's two cores wait for each other long: 200 000 points
-  // on two only.
-  const cases = [
-    [2, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '200000', '--kfaktor', '30'], ticks: 2 }]],
-    [4, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '50000', '--reibung', '3'], ticks: 3 }]],
-  ];
-  for (const [threads, scenarios] of cases)
-    await check(`on ${threads} threads the page's dumps equal the runner's`, async () => {
-      expect(page, 'no page');
-      for (const s of scenarios) {
-        const mine = await browserDump(page, [...s.options, '--threads', String(threads)], s.ticks);
-        const theirs = runnerText([...s.options, '--ticks', String(s.ticks)]);
-        expect(mine.length > 0 && mine === theirs, `${s.options.join(' ')}: first difference: ${firstDifference(mine, theirs)}`);
-      }
-    });
-  if (page) await page.close();
-  served?.stop();
+    // More threads than this machine's two cores wait for each other long: 200 000 points
+    // on two only.
+    const cases = [
+      [2, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '200000', '--kfaktor', '30'], ticks: 2 }]],
+      [4, [{ options: ['--points', '20000'], ticks: 8 }, { options: ['--points', '50000', '--reibung', '3'], ticks: 3 }]],
+    ];
+    for (const [threads, scenarios] of cases)
+      await check(`on ${threads} threads the page's dumps equal the runner's`, async () => {
+        const page = await openServed();
+        for (const s of scenarios) {
+          const mine = await browserDump(page, [...s.options, '--threads', String(threads)], s.ticks);
+          const theirs = runnerText([...s.options, '--ticks', String(s.ticks)]);
+          assert.ok(mine.length > 0 && mine === theirs, `${s.options.join(' ')}: first difference: ${firstDifference(mine, theirs)}`);
+        }
+      });
+  } finally {
+    served?.stop();
+  }
 }
 
 async function speed() {
