@@ -73,19 +73,32 @@ void BM_FastStep(benchmark::State& state, int64_t target)
     state.SetItemsProcessed(state.iterations() * points);
 }
 
-void BM_DrawParticles(benchmark::State& state)
+// The dots of a tick on a surface of Scale device pixels to a surface pixel.
+void DrawParticlesAtScale(benchmark::State& state, int Scale)
 {
     const auto points = static_cast<int32_t>(state.range(0));
     WarmUp(points);
     PrepareStep(Sim(), {.Points = points}, Width, Height);
     TDXImageList images;
     LoadParticlePictures(images);
-    TDirectDrawSurface surface(Width, Height);
+    TDirectDrawSurface surface(Width, Height, Scale);
     for (auto _ : state) {
         DrawParticles(Sim(), surface, images, Width, Height);
         benchmark::DoNotOptimize(surface.Bits());
     }
     state.SetItemsProcessed(state.iterations() * points);
+}
+
+void BM_DrawParticles(benchmark::State& state)
+{
+    DrawParticlesAtScale(state, 1);
+}
+
+// On a screen of device pixel ratio 2: every dot's picture enlarged twice, four times the
+// pixels written.
+void BM_DrawParticlesAtScale2(benchmark::State& state)
+{
+    DrawParticlesAtScale(state, 2);
 }
 
 // The plain rules as written (a root for every candidate, the pushes added one by one,
@@ -334,6 +347,7 @@ BENCHMARK(BM_FirstTicks)
 // A plain tick of 200 000 points takes most of a minute: one is enough.
 BENCHMARK(BM_PlainStep)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawParticles)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawParticlesAtScale2)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

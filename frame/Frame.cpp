@@ -15,17 +15,22 @@ namespace {
 
 void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate)
 {
-    const int32_t W = Surface.Width(), H = Surface.Height();
+    // The lines at the device's resolution: each stands at the device pixel nearest its
+    // place and is a surface pixel wide, Scale device pixels (one line at Scale 1).
+    const int32_t k = Surface.Scale();
+    const int32_t W = Surface.DeviceWidth(), H = Surface.DeviceHeight();
     TDirectDrawSurfaceCanvas& canvas = Surface.Canvas();
     canvas.Pen.Color = 0x808080;  // grey
     if (Gitter) {
         for (int32_t i = 1; i < GridCells; ++i) {
             const int x = GridLine(i, W);
-            DrawLine(canvas, x, 0, x, H);
+            for (int32_t d = 0; d < k; ++d)
+                DrawLine(canvas, x + d, 0, x + d, H);
         }
         for (int32_t i = 1; i < GridCells; ++i) {
             const int y = GridLine(i, H);
-            DrawLine(canvas, 0, y, W, y);
+            for (int32_t d = 0; d < k; ++d)
+                DrawLine(canvas, 0, y + d, W, y + d);
         }
     }
     canvas.Font.Size = 12;
@@ -64,8 +69,17 @@ void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TD
 {
     const TPixelRows dest(Surface);
     const int32_t n = Sim.ActiveCount;
+    const int32_t k = Surface.Scale();
+    if (k == 1) {
+        for (int32_t i = 1; i <= n; ++i)
+            DrawParticle(dest, ImageList, Sim.Particles[i], W, H);
+        return;
+    }
+    // Each dot's pixel a k x k square at k times its place: the frame of scale 1
+    // enlarged, whole pixels without smoothing.
+    const TDXImageList scaled = ImageList.Scaled(k);
     for (int32_t i = 1; i <= n; ++i)
-        DrawParticle(dest, ImageList, Sim.Particles[i], W, H);
+        DrawParticle(dest, scaled, Sim.Particles[i], W, H, k);
 }
 
 TFrameThread::TFrameThread(std::function<void()> Done) : FDone(std::move(Done)), FThread([this] { Run(); })

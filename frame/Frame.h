@@ -33,7 +33,9 @@ void DrawLine(TDirectDrawSurfaceCanvas& Canvas, int x1, int y1, int x2, int y2);
 // The frame of the simulation on Surface, after its tick: white fill, grid lines when
 // Gitter is ticked, the "FPS: " text, then every active particle drawn in index order;
 // the canvas is released before the dots and again at the end. Presenting the surface is
-// the caller's part.
+// the caller's part. On a surface of Scale above 1 the lines and the text are drawn at
+// the device's resolution, and the dots enlarged Scale times from the surface pixels they
+// take at Scale 1.
 void DrawFrame(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList,
                const TFrameValues& Values);
 
@@ -99,19 +101,23 @@ void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t Frame
 // The simulation's particles 1..ActiveCount drawn where they stand, without moving them.
 // After a whole step this gives the same pixels as drawing each particle right after its
 // move (the frame as written, tests/support/ReferenceFrame.h), since a particle's move
-// changes no other particle. W and H are the surface's size of this tick.
+// changes no other particle. W and H are the surface's size of this tick, in surface
+// pixels; on a surface of Scale above 1 each dot's pixel is a Scale x Scale square.
 void DrawParticles(const TSimulation& Sim, TDirectDrawSurface& Surface, const TDXImageList& ImageList, int32_t W,
                    int32_t H);
 
 // A particle's dot with its top-left corner at the rounded position (a half to the
-// even neighbour), unless it stands on or beyond the right or bottom edge.
+// even neighbour), unless it stands on or beyond the right or bottom edge. W and H are in
+// surface pixels; at a Scale above 1, Dest holds Scale x Scale device pixels to each and
+// ImageList's pictures are enlarged as many times (TDXImageList::Scaled).
 inline void DrawParticle(const TPixelRows& Dest, const TDXImageList& ImageList, const TParticle& P, int32_t W,
-                         int32_t H)
+                         int32_t H, int32_t Scale = 1)
 {
     if (!(W > P.X && H > P.Y) || static_cast<size_t>(P.Sprite) >= ImageList.Items.size())
         return;
     const double rx = RoundHalfEven(P.X), ry = RoundHalfEven(P.Y);
     if (!(rx > -8.0 && ry > -8.0))  // wholly outside the left or top edge (or NaN)
         return;
-    ImageList.Items[static_cast<size_t>(P.Sprite)].Draw(Dest, static_cast<int>(rx), static_cast<int>(ry));
+    ImageList.Items[static_cast<size_t>(P.Sprite)].Draw(Dest, static_cast<int>(rx) * Scale,
+                                                        static_cast<int>(ry) * Scale);
 }

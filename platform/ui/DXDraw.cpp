@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,14 +23,27 @@ TDXDraw::~TDXDraw()
     DestroyComponents();
 }
 
+int TDXDraw::DeviceScale() const
+{
+    // The whole part of the screen's ratio; Qt scales a fractional rest up without
+    // smoothing when the surface is painted.
+    return std::max(1, static_cast<int>(devicePixelRatioF()));
+}
+
+bool TDXDraw::Fits(const TDirectDrawSurface& Surface, int Width, int Height, int Scale)
+{
+    return Surface.Width() == Width && Surface.Height() == Height && Surface.Scale() == Scale;
+}
+
 void TDXDraw::SizeSurfaces(int Width, int Height)
 {
-    if (FFront.Width() != Width || FFront.Height() != Height) {
-        FFront.SetSize(Width, Height);
+    const int scale = DeviceScale();
+    if (!Fits(FFront, Width, Height, scale)) {
+        FFront.SetSize(Width, Height, scale);
         FFront.Fill(0xFFFFFF);
     }
-    if (!FLent && (FSurface.Width() != Width || FSurface.Height() != Height)) {
-        FSurface.SetSize(Width, Height);
+    if (!FLent && !Fits(FSurface, Width, Height, scale)) {
+        FSurface.SetSize(Width, Height, scale);
         FSurface.Fill(0xFFFFFF);
     }
 }
@@ -38,9 +52,9 @@ void TDXDraw::Initialize()
 {
     if (FInitialized)
         return;
-    FSurface.SetSize(width(), height());
+    FSurface.SetSize(width(), height(), DeviceScale());
     FSurface.Fill(0xFFFFFF);
-    FFront.SetSize(width(), height());
+    FFront.SetSize(width(), height(), DeviceScale());
     FFront.Fill(0xFFFFFF);
     FInitialized = true;
     GuardedEvent(OnInitialize, this);
@@ -65,7 +79,7 @@ void TDXDraw::Flip()
 {
     if (!FInitialized || FLent)
         return;
-    FSurface.Image().swap(FFront.Image());
+    FSurface.Swap(FFront);
     update();
 }
 
@@ -80,7 +94,7 @@ bool TDXDraw::TakeBackSurface()
     if (!FLent)
         return false;
     FLent = false;
-    const bool fits = FSurface.Width() == width() && FSurface.Height() == height();
+    const bool fits = Fits(FSurface, width(), height(), DeviceScale());
     if (!fits && FInitialized)
         SizeSurfaces(width(), height());
     return fits;
@@ -104,6 +118,8 @@ void TDXDraw::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (FInitialized && !FFront.IsEmpty()) {
+        // The image's device pixel ratio is the surface's scale: on a screen of that ratio
+        // each of its pixels is one device pixel.
         p.drawImage(0, 0, FFront.Image());
         return;
     }

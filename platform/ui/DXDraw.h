@@ -7,6 +7,11 @@
 // surface that the control paints. A frame may be drawn on another thread: LendSurface
 // hands the back surface over and TakeBackSurface returns it; in between the control
 // neither reads nor resizes it, and a resize meanwhile reaches it when it comes back.
+//
+// The surfaces have the control's size in its own (logical) pixels and the whole part of
+// its screen's device pixel ratio as their scale (TDirectDrawSurface::Scale), so that a
+// frame's lines and text are drawn at the screen's resolution; a change of the ratio
+// reaches them as a resize does.
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DXSurface.h"
@@ -38,9 +43,10 @@ public:
     // Hands the back surface to a drawer (on any thread) until TakeBackSurface. Only
     // when CanDraw.
     TDirectDrawSurface& LendSurface();
-    // The back surface is the control's again. True when the control kept its size
-    // meanwhile, so the frame drawn on it fits and may be flipped; false when a resize
-    // came between, and the back surface has then taken the new size.
+    // The back surface is the control's again. True when the control kept its size and
+    // scale meanwhile, so the frame drawn on it fits and may be flipped; false when a
+    // resize (or a screen of another ratio) came between, and the back surface has then
+    // taken the new size.
     bool TakeBackSurface();
     bool SurfaceLent() const { return FLent; }
 
@@ -63,8 +69,13 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    // Both surfaces at Width x Height, white; the back one only while it is not lent.
+    // Both surfaces at Width x Height and the screen's scale, white; the back one only
+    // while it is not lent.
     void SizeSurfaces(int Width, int Height);
+    // Device pixels to a surface pixel on the control's screen: the whole part of its
+    // device pixel ratio, at least 1.
+    int DeviceScale() const;
+    static bool Fits(const TDirectDrawSurface& Surface, int Width, int Height, int Scale);
 
     TDirectDrawSurface FSurface;  // back
     TDirectDrawSurface FFront;

@@ -3,6 +3,7 @@
 #include "platform/ui/ParticlePictures.h"
 
 #include <algorithm>
+#include <utility>
 
 TPictureCollectionItem::TPictureCollectionItem(int Width, int Height, std::vector<uint32_t> Pixels, bool Transparent,
                                                uint32_t TransparentColor)
@@ -14,6 +15,12 @@ TPictureCollectionItem::TPictureCollectionItem(int Width, int Height, std::vecto
     FPixels.resize(static_cast<size_t>(Width) * Height, 0xFFFFFF);
     for (uint32_t& p : FPixels)
         p = 0xFF000000u | (p & 0xFFFFFF);
+    FindRuns();
+}
+
+void TPictureCollectionItem::FindRuns()
+{
+    FRuns.clear();
     FSolidRuns = true;
     for (int y = 0; y < FHeight; ++y) {
         const uint32_t* row = FPixels.data() + static_cast<size_t>(y) * FWidth;
@@ -37,6 +44,30 @@ void TPictureCollectionItem::DrawClipped(const TPixelRows& Dest, int X, int Y) c
             if (s != FSkip)
                 Dest.Bits[static_cast<ptrdiff_t>(Y + y) * Dest.Pitch + X + x] = s;
         }
+}
+
+TPictureCollectionItem TPictureCollectionItem::Scaled(int Scale) const
+{
+    Scale = std::max(Scale, 1);
+    const int w = FWidth * Scale, h = FHeight * Scale;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<size_t>(y) * w + x] = FPixels[(y / Scale) * FWidth + x / Scale];
+    TPictureCollectionItem scaled(w, h, std::move(pixels));
+    // The same transparency as the original, even for a picture without any.
+    scaled.FSkip = FSkip;
+    scaled.FindRuns();
+    return scaled;
+}
+
+TDXImageList TDXImageList::Scaled(int Scale) const
+{
+    TDXImageList scaled;
+    scaled.Items.reserve(Items.size());
+    for (const TPictureCollectionItem& item : Items)
+        scaled.Items.push_back(item.Scaled(Scale));
+    return scaled;
 }
 
 void LoadParticlePictures(TDXImageList& List)

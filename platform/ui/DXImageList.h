@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// Rows Top..Bottom-1 of a surface's pixels, taken once for a run of picture copies.
+// Rows Top..Bottom-1 of a surface's device pixels, taken once for a run of picture copies.
 struct TPixelRows {
     uint32_t* Bits;  // row 0, column 0
     int Pitch;       // pixels per row
@@ -16,7 +16,11 @@ struct TPixelRows {
     int Top, Bottom;
 
     explicit TPixelRows(TDirectDrawSurface& Surface)
-        : Bits(Surface.Bits()), Pitch(Surface.Pitch()), Width(Surface.Width()), Top(0), Bottom(Surface.Height())
+        : Bits(Surface.Bits()),
+          Pitch(Surface.Pitch()),
+          Width(Surface.DeviceWidth()),
+          Top(0),
+          Bottom(Surface.DeviceHeight())
     {}
 };
 
@@ -29,6 +33,10 @@ public:
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
     uint32_t Pixel(int X, int Y) const { return FPixels[Y * FWidth + X] & 0xFFFFFF; }
+
+    // The picture enlarged Scale times (a whole number, at least 1): each pixel a
+    // Scale x Scale square of its colour, transparent where it was.
+    TPictureCollectionItem Scaled(int Scale) const;
 
     // Copies pattern PatternIndex (the whole picture: patterns are not split here)
     // with its top-left corner at (X, Y).
@@ -65,6 +73,8 @@ private:
                     row[x] = src[x];
     }
     void DrawClipped(const TPixelRows& Dest, int X, int Y) const;
+    // The kept runs of each row, from the pixels and FSkip.
+    void FindRuns();
 
     int FWidth, FHeight;
     std::vector<uint32_t> FPixels;  // 0xFFRRGGBB
@@ -80,6 +90,9 @@ class TDXImageList {
 public:
     TDXImageList() = default;
     std::vector<TPictureCollectionItem> Items;
+
+    // Every picture enlarged Scale times (TPictureCollectionItem::Scaled).
+    TDXImageList Scaled(int Scale) const;
 };
 
 // The eight 5 x 5 dots of the particle cloud, index 0..7: black, blue, green,

@@ -8,27 +8,40 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 TDirectDrawSurface::TDirectDrawSurface() : FCanvas(*this)
 {}
 
-TDirectDrawSurface::TDirectDrawSurface(int Width, int Height) : FCanvas(*this)
+TDirectDrawSurface::TDirectDrawSurface(int Width, int Height, int Scale) : FCanvas(*this)
 {
-    SetSize(Width, Height);
+    SetSize(Width, Height, Scale);
 }
 
-void TDirectDrawSurface::SetSize(int Width, int Height)
+void TDirectDrawSurface::SetSize(int Width, int Height, int Scale)
 {
+    Scale = std::max(Scale, 1);
     if (Width <= 0 || Height <= 0) {
         FImage = QImage();
+        FScale = Scale;
         return;
     }
-    if (FImage.width() == Width && FImage.height() == Height)
+    if (FScale == Scale && FImage.width() == Width * Scale && FImage.height() == Height * Scale)
         return;
-    FImage = QImage(Width, Height, QImage::Format_RGB32);
-    // Text sizes in points mean the same on every screen: 96 dots per inch.
+    FImage = QImage(Width * Scale, Height * Scale, QImage::Format_RGB32);
+    FScale = Scale;
+    // Text sizes in points mean the same on every screen: 96 dots per inch of surface
+    // pixels. A painter on the image works in surface pixels and draws at the device's
+    // resolution.
     FImage.setDotsPerMeterX(3780);
     FImage.setDotsPerMeterY(3780);
+    FImage.setDevicePixelRatio(Scale);
+}
+
+void TDirectDrawSurface::Swap(TDirectDrawSurface& Other)
+{
+    FImage.swap(Other.FImage);
+    std::swap(FScale, Other.FScale);
 }
 
 void TDirectDrawSurface::Fill(uint32_t DevColor)
@@ -38,8 +51,8 @@ void TDirectDrawSurface::Fill(uint32_t DevColor)
     const uint32_t px = 0xFF000000u | (DevColor & 0xFFFFFF);
     const int pitch = Pitch();
     uint32_t* bits = Bits();
-    for (int y = 0; y < Height(); ++y)
-        std::fill_n(bits + static_cast<ptrdiff_t>(y) * pitch, Width(), px);
+    for (int y = 0; y < DeviceHeight(); ++y)
+        std::fill_n(bits + static_cast<ptrdiff_t>(y) * pitch, DeviceWidth(), px);
 }
 
 void TDirectDrawSurfaceCanvas::MoveTo(int X, int Y)
@@ -53,7 +66,7 @@ void TDirectDrawSurfaceCanvas::LineTo(int X, int Y)
     // Bresenham from the pen position; the last point is not set, so lines joined end
     // to start set every pixel once.
     const uint32_t dev = DevColorOf(Pen.Color);
-    const int w = FSurface.Width(), h = FSurface.Height();
+    const int w = FSurface.DeviceWidth(), h = FSurface.DeviceHeight();
     int x = FPenX, y = FPenY;
     const int dx = std::abs(X - x), dy = -std::abs(Y - y);
     const int sx = x < X ? 1 : -1, sy = y < Y ? 1 : -1;
@@ -86,6 +99,8 @@ void TDirectDrawSurfaceCanvas::TextOut(int X, int Y, const std::string& Text)
     font.setHintingPreference(QFont::PreferFullHinting);
     const QString text = ToQString(Text);
 
+    // The image's device pixel ratio is the surface's scale: the painter places and
+    // measures in surface pixels and renders the glyphs at the device's resolution.
     QPainter p(&FSurface.Image());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -97,8 +112,9 @@ void TDirectDrawSurfaceCanvas::TextOut(int X, int Y, const std::string& Text)
     const uint32_t fore = DevColorOf(Font.Color);
     p.setPen(QColor::fromRgb(fore >> 16, (fore >> 8) & 0xFF, fore & 0xFF));
     p.drawText(X, Y + fm.ascent(), text);
-    FPenX = X + fm.horizontalAdvance(text);
-    FPenY = Y;
+    // The pen, like the lines, in device pixels.
+    FPenX = (X + fm.horizontalAdvance(text)) * FSurface.Scale();
+    FPenY = Y * FSurface.Scale();
 }
 
 void TDirectDrawSurfaceCanvas::Release()

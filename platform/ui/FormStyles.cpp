@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -121,6 +126,47 @@ void SetFormStyle(QWidget* Form, TFormStyle Style)
     ApplyFlags(Form, flags);
     if (onTop)
         TStayOnTopKeeper::Install();
+}
+
+int OwnFrameTitleWidth(const QWidget* Window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return 0;
+    const QWindow* window = Window->windowHandle();
+    if (!window || window->title().isEmpty())
+        return 0;
+    // On Wayland a window has frame margins only when Qt draws the frame itself.
+    const QMargins frame = window->frameMargins();
+    if (frame.top() <= 0)
+        return 0;
+    // Qt's frame (its "bradient" decoration) writes the title in the application's font
+    // at 14 pixels, centred on the whole width, and keeps it clear of the buttons at the
+    // right: three of 18 pixels, 5 apart, 8 from the edge, 5 more before the title. The
+    // icon at the left takes less. So the title needs that room on both sides.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    const int title = QFontMetrics(font).horizontalAdvance(window->title());
+    constexpr int ButtonSide = 3 * 18 + 2 * 5 + 8 + 5;
+    constexpr int Slack = 2;  // rounding of the centring
+    return title + 2 * (ButtonSide + Slack) - frame.left() - frame.right();
+}
+
+void FitTitleToOwnFrame(QWidget* Window)
+{
+    const int width = OwnFrameTitleWidth(Window);
+    if (width <= Window->width())
+        return;
+    QLayout* layout = Window->layout();
+    const bool layoutFixes = layout && layout->sizeConstraint() == QLayout::SetFixedSize;
+    if (layoutFixes || Window->minimumSize() == Window->maximumSize()) {
+        // Fixed in size: wider by as much as the title needs, as high as before. A layout
+        // that fixed the size to its contents keeps them from shrinking now.
+        if (layoutFixes)
+            layout->setSizeConstraint(QLayout::SetMinimumSize);
+        Window->setFixedSize(width, Window->height());
+        return;
+    }
+    Window->setMinimumWidth(width);
 }
 
 void TWindowCanvas::Rectangle(int X1, int Y1, int X2, int Y2)

@@ -16,6 +16,17 @@ TFormBorderStyle FormBorderStyle(const QWidget* Form);
 // Keeps the window above all others (with a window manager that honours it).
 void SetFormStyle(QWidget* Form, TFormStyle Style);
 
+// The client width a window needs for its whole title in the frame Qt draws itself on
+// Wayland where the compositor draws none (Weston, GNOME); 0 where Qt draws no frame (on
+// other platforms, or where the compositor decorates the window). That frame centres the
+// title between the window's icon and three buttons it draws whatever the window's flags
+// ask for, and cuts what does not fit.
+int OwnFrameTitleWidth(const QWidget* Window);
+// Widens Window to OwnFrameTitleWidth when it is narrower, keeping its height (and its
+// fixed size fixed); only under such a frame, so elsewhere it keeps its designed size.
+// The frame is known once the window is mapped: the windows call it then.
+void FitTitleToOwnFrame(QWidget* Window);
+
 // The drawing canvas of a window's own client area, under its child controls. What is
 // drawn stays in the window's background until drawn over; the window shows it by
 // calling Paint from its paint event.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/FormOwner.h"
+#include "platform/ui/FormStyles.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -69,6 +70,9 @@ void TForm::Close()
 void TForm::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    // A secondary window's title whole in a frame that Qt draws itself.
+    if (MainWindow() != this)
+        WhenMapped(this, this, [this] { FitTitleToOwnFrame(this); });
     GuardedEvent(OnShow, this);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/FormOwner.h"
+#include "platform/ui/FormStyles.h"
 #include "platform/ui/TextCoding.h"
 
 #include <QApplication>
@@ -73,6 +74,12 @@ public:
     void reject() override { done(EscapeResult); }
 
 protected:
+    void showEvent(QShowEvent* Event) override
+    {
+        QDialog::showEvent(Event);
+        // The box's title whole in a frame that Qt draws itself.
+        WhenMapped(this, this, [this] { FitTitleToOwnFrame(this); });
+    }
     void keyPressEvent(QKeyEvent* Event) override
     {
         const Qt::KeyboardModifiers others = Event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

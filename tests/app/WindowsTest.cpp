@@ -296,6 +296,34 @@ TEST_F(WindowsTest, EndeAsksAndClosesOnlyOnOk)
     EXPECT_FALSE(Form1->isVisible());
 }
 
+// The parameter window and the box of "Ende" ask the window system for a title and a
+// close button only: no minimise and no maximise button. The window's own size stays as
+// designed where no frame of Qt's own needs more room (every platform but Wayland).
+TEST_F(WindowsTest, SecondaryWindowsAskForACloseButtonOnly)
+{
+    const auto expectCloseOnly = [](const QWidget* w) {
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << f;  // no hints added by Qt
+        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint)) << f;
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint)) << f;
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint)) << f;
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint)) << f;
+        EXPECT_TRUE(f.testFlag(Qt::WindowStaysOnTopHint)) << f;
+    };
+    const QSize designed = Form2->size();
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    QCoreApplication::processEvents();
+    expectCloseOnly(Form2);
+    EXPECT_EQ(OwnFrameTitleWidth(Form2), 0);  // offscreen: no frame
+    EXPECT_EQ(Form2->size(), designed);
+    PressEnde([&](QDialog* d) {
+        expectCloseOnly(d);
+        EXPECT_EQ(OwnFrameTitleWidth(d), 0);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+}
+
 TEST_F(WindowsTest, FrameTimerTicksWhileTheConfirmationWaits)
 {
     // The particles are read where a tick has ended: between ticks they are the window's.

@@ -9,7 +9,8 @@
 # leaves punkte.ini. KWin prints its own stacking order through a KWin script; pointer and
 # keys go in through KWin's fake-input protocol (a small client built here).
 # Weston (headless): the parameter window's view is above the main window's in Weston's
-# own scene graph (weston-debug), the main window's frame is the size of the screen, and
+# own scene graph (weston-debug), the main window's frame is the size of the screen, the
+# parameter window's title shows whole in the frame Qt draws there itself, and
 # SIGTERM ends the program with punkte.ini written, also when Weston gets it at the same time.
 # KWin killed after a value was typed and left: the value is in punkte.ini.
 # KWin with Xwayland and Qt's xcb plugin: the same start, click and key.
@@ -344,6 +345,34 @@ first=$(head -n1 <<<"$views" | cut -f1)
 read -r x1 y1 x2 y2 < <(grep "^$main_title	" <<<"$views" | cut -f2-)
 [[ "$((x2 - x1)) x $((y2 - y1))" == "$screen_w x $screen_h" ]] ||
   fault "the main window's frame is $((x2 - x1))x$((y2 - y1)), not the screen's ${screen_w}x${screen_h}"
+
+# Weston draws no frames: Qt draws its own, and the parameter window's title must show
+# whole in it, centred in the bar and clear of the frame's buttons (tests/e2e/title_bar.py
+# reads it from Weston's own screenshot, which --debug allows). The window is widened for
+# it once mapped, so a few screenshots are taken until one shows it whole.
+title_whole() {
+  local views x1 y1 x2 y2 shot
+  views=$(weston_views)
+  read -r x1 y1 x2 y2 < <(grep "^$param_title	" <<<"$views" | cut -f2-)
+  [[ -n ${y2:-} ]] || return 1
+  rm -rf "$work/shot" && mkdir "$work/shot"
+  (cd "$work/shot" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+  shot=$(find "$work/shot" -name '*.png' | head -n1)
+  [[ -n $shot ]] || return 1
+  title=$(python3 "$here/title_bar.py" "$shot" "$x1" "$y1" "$x2" "$y2") || return 1
+  local left right width
+  read -r left right width <<<"$title"
+  [[ -n ${width:-} ]] || return 1
+  # The frame writes the title up to 77 pixels left of the right edge: ink there is cut.
+  ((right < width - 78)) && (((left + right + 1 - width) ** 2 <= 16))
+}
+title=
+whole=false
+for _ in 1 2 3 4 5 6; do
+  title_whole && { whole=true; break; }
+  sleep 0.5
+done
+$whole || fault "the parameter window's title is not whole in Qt's frame (its ink from column, to column, of the width: ${title:-none})"
 kill -TERM "$app_pid" 2>/dev/null || true
 end_program SIGTERM
 
@@ -363,4 +392,4 @@ if ((errors > 0)); then
   show_logs
   exit 1
 fi
-echo "wayland: the parameter window stays above the main window on KWin (start, click, close and double click) and Weston (start), and under Xwayland; the box of \"Ende\" above it too; the frame covers the screen; a key and SIGTERM end the program with punkte.ini; a value left with Tab survives KWin killed, and punkte.ini TERM to the program and Weston at once"
+echo "wayland: the parameter window stays above the main window on KWin (start, click, close and double click) and Weston (start), and under Xwayland; its title whole in Qt's own frame on Weston; the box of \"Ende\" above it too; the frame covers the screen; a key and SIGTERM end the program with punkte.ini; a value left with Tab survives KWin killed, and punkte.ini TERM to the program and Weston at once"

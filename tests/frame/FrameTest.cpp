@@ -3,13 +3,16 @@
 
 #include "ReferenceFrame.h"
 
+#include "platform/ui/DXDraw.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -258,6 +261,176 @@ TEST_F(FrameTest, FastFrameEqualsThePlainFrame)
                 dots += a.Pixel(x, y) != White && a.Pixel(x, y) != Grey && a.Pixel(x, y) != Green;
         EXPECT_GT(dots, n);
     }
+}
+
+// The frame on a surface of k x k device pixels to a surface pixel (a screen of device
+// pixel ratio k): the same tick, each pixel of the dots a k x k square of the colour it has
+// at scale 1, the grid's lines at the device pixel nearest their place, a surface pixel
+// wide, and the text drawn at the device's resolution.
+TEST_F(FrameTest, AtScaleKTheDotsAreTheScaleOneDotsEnlargedAndLinesAndTextAreAtDevicePixels)
+{
+    constexpr uint32_t Unused = 0x123456;  // a colour of no picture, line or text
+    struct Case {
+        int32_t k, w, h;
+        bool gitter;
+    } cases[] = {{2, 1025, 310, true}, {2, 400, 300, false}, {3, 1021, 200, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.k) + ", " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        TSimulation one, scaled;
+        SeedParticles(one, c.w, c.h, c.h);
+        SeedParticles(scaled, c.w, c.h, c.h);
+        TFrameValues v;
+        v.Tick.Points = 3000;
+        v.Gitter = c.gitter;
+        v.FrameRate = 18;
+        TDirectDrawSurface a1(c.w, c.h), ak(c.w, c.h, c.k);
+        ASSERT_EQ(ak.Width(), c.w);
+        ASSERT_EQ(ak.DeviceWidth(), c.w * c.k);
+        ASSERT_EQ(ak.DeviceHeight(), c.h * c.k);
+        for (int tick = 0; tick < 2; ++tick) {
+            TickAndDrawFrame(one, a1, images, v);
+            TickAndDrawFrame(scaled, ak, images, v);
+        }
+        // The tick runs on the surface's size in surface pixels: the same cloud.
+        ASSERT_EQ(0, std::memcmp(one.Particles.data(), scaled.Particles.data(), sizeof(TParticle) * 3001));
+
+        // The dots alone, on a colour none of them has, and the layers under them.
+        TDirectDrawSurface d1(c.w, c.h), dk(c.w, c.h, c.k), b1(c.w, c.h), bk(c.w, c.h, c.k);
+        d1.Fill(Unused);
+        dk.Fill(Unused);
+        DrawParticles(one, d1, images, c.w, c.h);
+        DrawParticles(scaled, dk, images, c.w, c.h);
+        DrawFrameBackground(b1, v.Gitter, v.FrameRate);
+        DrawFrameBackground(bk, v.Gitter, v.FrameRate);
+
+        int dotPixels = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const uint32_t dot = d1.Pixel(x, y);
+                dotPixels += dot != Unused;
+                // At scale 1 the frame is the dots over the background.
+                ASSERT_EQ(a1.Pixel(x, y), dot != Unused ? dot : b1.Pixel(x, y)) << x << "," << y;
+                for (int dy = 0; dy < c.k; ++dy)
+                    for (int dx = 0; dx < c.k; ++dx) {
+                        const int X = x * c.k + dx, Y = y * c.k + dy;
+                        ASSERT_EQ(dk.Pixel(X, Y), dot) << x << "," << y;
+                        ASSERT_EQ(ak.Pixel(X, Y), dot != Unused ? dot : bk.Pixel(X, Y)) << X << "," << Y;
+                    }
+            }
+        EXPECT_GT(dotPixels, 3000);
+
+        // The grid: in a row below the text, grey exactly in the k columns from each
+        // line's device place, some of which are not the doubled places of scale 1.
+        if (c.gitter) {
+            const int row = (c.h - 3) * c.k;
+            std::vector<int> want;
+            int finer = 0;
+            for (int32_t i = 1; i < GridCells; ++i) {
+                const int x = GridLine(i, c.w * c.k);
+                finer += x != c.k * GridLine(i, c.w);
+                for (int d = 0; d < c.k; ++d)
+                    want.push_back(x + d);
+            }
+            std::vector<int> grey;
+            for (int X = 0; X < bk.DeviceWidth(); ++X)
+                if (bk.Pixel(X, row) == Grey)
+                    grey.push_back(X);
+            EXPECT_EQ(grey, want);
+            EXPECT_GT(finer, 0);
+            // The horizontal lines too, seen down a column right of the text.
+            std::vector<int> wantRows, greyRows;
+            for (int32_t i = 1; i < GridCells; ++i)
+                for (int d = 0; d < c.k; ++d)
+                    wantRows.push_back(GridLine(i, c.h * c.k) + d);
+            const int column = bk.DeviceWidth() - 1;
+            for (int Y = 0; Y < bk.DeviceHeight(); ++Y)
+                if (bk.Pixel(column, Y) == Grey)
+                    greyRows.push_back(Y);
+            EXPECT_EQ(greyRows, wantRows);
+        }
+
+        // The text: green ink in the top-left corner, at the device's resolution: k x k
+        // blocks of it that are not one colour, and about k * k times the ink of scale 1.
+        int green1 = 0, greenK = 0, mixed = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) {
+                green1 += b1.Pixel(x, y) == Green;
+                bool uniform = true;
+                for (int dy = 0; dy < c.k; ++dy)
+                    for (int dx = 0; dx < c.k; ++dx) {
+                        const uint32_t p = bk.Pixel(x * c.k + dx, y * c.k + dy);
+                        greenK += p == Green;
+                        uniform = uniform && p == bk.Pixel(x * c.k, y * c.k);
+                    }
+                mixed += !uniform;
+            }
+        EXPECT_GT(green1, 20);
+        EXPECT_GT(mixed, 10);
+        EXPECT_GT(greenK, green1 * c.k * c.k / 2);
+        EXPECT_LT(greenK, green1 * c.k * c.k * 2);
+        // No ink outside the corner.
+        for (int Y = 0; Y < bk.DeviceHeight(); ++Y)
+            for (int X = 0; X < bk.DeviceWidth(); ++X) {
+                if (bk.Pixel(X, Y) == Green) {
+                    ASSERT_TRUE(X < 120 * c.k && Y < 30 * c.k) << X << "," << Y;
+                }
+            }
+    }
+}
+
+// A picture enlarged k times: each pixel a k x k square, its transparent pixels still
+// transparent (what lies below shows through), drawn clipped at the edges.
+TEST(PictureScaled, EachPixelBecomesASquareAndTransparencyStays)
+{
+    TDXImageList images;
+    LoadParticlePictures(images);
+    for (const int k : {1, 2, 3}) {
+        const TPictureCollectionItem& p = images.Items[4];
+        const TPictureCollectionItem big = p.Scaled(k);
+        ASSERT_EQ(big.Width(), p.Width() * k);
+        ASSERT_EQ(big.Height(), p.Height() * k);
+        TDirectDrawSurface s(20, 20, k);
+        s.Fill(0x123456);
+        big.Draw(s, -k, 2 * k, 0);  // one column of the picture left of the edge
+        for (int Y = 0; Y < s.DeviceHeight(); ++Y)
+            for (int X = 0; X < s.DeviceWidth(); ++X) {
+                const int x = X / k + 1, y = Y / k - 2;  // the picture's pixel there
+                const bool in = x >= 0 && x < p.Width() && y >= 0 && y < p.Height();
+                const uint32_t want = in && p.Pixel(x, y) != 0xFFFFFF ? p.Pixel(x, y) : 0x123456;
+                ASSERT_EQ(s.Pixel(X, Y), want) << "k " << k << " at " << X << "," << Y;
+            }
+    }
+}
+
+// The frame as the window shows it: the control's surface takes the whole part of the
+// screen's device pixel ratio as its scale (2 under QT_SCALE_FACTOR=2, the ctest
+// FrameOnAScreenOfScale2; MOLEKUELE_EXPECTED_SCALE names it), and what the control paints
+// is the surface's device pixels one to one.
+TEST_F(FrameTest, OnScreenTheSurfaceHasTheScreensScaleAndIsShownPixelForPixel)
+{
+    const char* expected = std::getenv("MOLEKUELE_EXPECTED_SCALE");
+    const int k = expected ? std::atoi(expected) : 1;
+    TDXDraw draw(nullptr);
+    draw.resize(300, 200);
+    draw.show();
+    ASSERT_TRUE(draw.CanDraw());
+    ASSERT_EQ(draw.Surface().Scale(), k);
+    ASSERT_EQ(draw.SurfaceWidth(), 300);
+    ASSERT_EQ(draw.Surface().DeviceWidth(), 300 * k);
+    SeedParticles(sim, 300, 200, 200);
+    TFrameValues v;
+    v.Tick.Points = 400;
+    v.Gitter = true;
+    v.FrameRate = 20;
+    TickAndDrawFrame(sim, draw.Surface(), images, v);
+    draw.Flip();
+    const TDirectDrawSurface& front = draw.FrontSurface();
+    const QImage shown = draw.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.width(), front.DeviceWidth());
+    ASSERT_EQ(shown.height(), front.DeviceHeight());
+    for (int Y = 0; Y < shown.height(); ++Y)
+        for (int X = 0; X < shown.width(); ++X)
+            ASSERT_EQ(shown.pixel(X, Y) & 0xFFFFFF, front.Pixel(X, Y)) << X << "," << Y;
 }
 
 TEST(SurfaceCanvas, LineLeavesOutItsEndPointAndClips)
