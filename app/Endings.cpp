@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,13 @@ std::string StorePath;
 // The exit() handler stores only between the restore and the end's own store.
 bool StoreOnExit = false;
 
+// Stores take turns, and StoreOnExit is read and written only in one's turn. Qt's Wayland
+// plugin reports a broken connection on its own event thread and calls _exit() right
+// after: when that comes while the end's store writes the file on the loop's thread, the
+// report waits for the write to finish instead of cutting it off. Recursive, so that a
+// report on the storing thread itself cannot wait for ever.
+std::recursive_mutex StoreTurn;
+
 void Report(const std::string& Message)
 {
     std::fprintf(stderr, "molekuele: %s\n", Message.c_str());
@@ -43,6 +51,7 @@ void Report(const std::string& Message)
 void StoreQuietly(bool Always)
 {
     static std::string lastFailure;
+    const std::lock_guard turn(StoreTurn);
     try {
         StoreForm2(StorePath, Always);
         lastFailure.clear();
@@ -71,6 +80,8 @@ void StoreSoon()
 // ends it from inside the loop. Why says what happened, for the report.
 void StoreAndEnd(const std::string& Why)
 {
+    // Held to the end: nobody stores after this.
+    const std::lock_guard turn(StoreTurn);
     if (!StoreOnExit)
         return;
     StoreOnExit = false;
@@ -172,7 +183,10 @@ void StoreOnCommitsAndExits(const std::string& Path)
         NobodyThere = true;
         StoreQuietly(true);
     });
-    StoreOnExit = true;
+    {
+        const std::lock_guard turn(StoreTurn);
+        StoreOnExit = true;
+    }
     QtsHandler = qInstallMessageHandler(WatchMessages);
     static const bool registered = std::atexit(StoreAtExit) == 0;
     (void)registered;
@@ -180,15 +194,20 @@ void StoreOnCommitsAndExits(const std::string& Path)
 
 int StoreAtEnd(const std::string& Path)
 {
-    StoreOnExit = false;
-    try {
-        StoreForm2(Path, true);
-        return 0;
-    } catch (...) {
-        const std::string message = CurrentExceptionMessage();
-        Report(message);
-        if (!NobodyThere)
-            ShowExceptionMessage(message);
-        return 1;
+    std::string failure;
+    {
+        const std::lock_guard turn(StoreTurn);
+        StoreOnExit = false;
+        try {
+            StoreForm2(Path, true);
+        } catch (...) {
+            failure = CurrentExceptionMessage();
+        }
     }
+    if (failure.empty())
+        return 0;
+    Report(failure);
+    if (!NobodyThere)
+        ShowExceptionMessage(failure);
+    return 1;
 }
