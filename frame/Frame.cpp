@@ -1,5 +1,6 @@
 #include "frame/Frame.h"
 
+#include "frame/FrameRules.h"
 #include "sim/CellGrid.h"
 
 #include <string>
@@ -20,7 +21,7 @@ void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate
     const int32_t k = Surface.Scale();
     const int32_t W = Surface.DeviceWidth(), H = Surface.DeviceHeight();
     TDirectDrawSurfaceCanvas& canvas = Surface.Canvas();
-    canvas.Pen.Color = 0x808080;  // grey
+    canvas.Pen.Color = GridColor;
     if (Gitter) {
         for (int32_t i = 1; i < GridCells; ++i) {
             const int x = GridLine(i, W);
@@ -33,9 +34,9 @@ void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate
                 DrawLine(canvas, 0, y + d, W, y + d);
         }
     }
-    canvas.Font.Size = 12;
-    canvas.Font.Color = 0x008000;  // green
-    canvas.TextOut(0, 0, "FPS: " + std::to_string(FrameRate));
+    canvas.Font.Size = FrameTextPoints;
+    canvas.Font.Color = FrameTextColor;
+    canvas.TextOut(0, 0, FrameTextPrefix + std::to_string(FrameRate));
     canvas.Release();
 }
 
@@ -43,7 +44,7 @@ void DrawGridAndText(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate
 
 void DrawFrameBackground(TDirectDrawSurface& Surface, bool Gitter, int32_t FrameRate)
 {
-    Surface.Fill(0xFFFFFF);
+    Surface.Fill(FrameGround);
     DrawGridAndText(Surface, Gitter, FrameRate);
 }
 

@@ -7,6 +7,15 @@
 #include <cmath>
 #include <cstdint>
 
+// The frame's look: a white ground, grey grid lines, and the frame-rate text at the top
+// left, FrameTextPrefix and the rate in green, of FrameTextPoints points (16 pixels at
+// 96 dots per inch). The colours are 0xRRGGBB; each reads the same the other way round.
+inline constexpr uint32_t FrameGround = 0xFFFFFF;
+inline constexpr uint32_t GridColor = 0x808080;
+inline constexpr uint32_t FrameTextColor = 0x008000;
+inline constexpr int32_t FrameTextPoints = 12;
+inline constexpr char FrameTextPrefix[] = "FPS: ";
+
 // i * Size / GridCells, with i * Size formed as an integer, rounded a half to the even
 // neighbour: the i-th line between the simulation's cells.
 inline int32_t GridLine(int32_t i, int32_t Size)

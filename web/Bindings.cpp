@@ -108,8 +108,8 @@ constexpr uint32_t Rgba(uint32_t Rgb)
     return 0xFF000000u | ((Rgb & 0xFF) << 16) | (Rgb & 0xFF00) | ((Rgb >> 16) & 0xFF);
 }
 
-constexpr uint32_t White = Rgba(0xFFFFFF);
-constexpr uint32_t Grey = Rgba(0x808080);
+constexpr uint32_t White = Rgba(FrameGround);
+constexpr uint32_t Grey = Rgba(GridColor);
 
 std::vector<uint32_t> FramePixels;
 std::vector<uint32_t> TextPixels;
@@ -137,6 +137,23 @@ void ForEachDotPixel(int32_t W, int32_t H, F Pixel)
                     Pixel(X + x, Y + y, Rgba(c));
             }
     }
+}
+
+// How the page renders the frame-rate text: the window frame's words, colours and size,
+// the colours as CSS.
+struct TFrameTextLook {
+    std::string Prefix, Color, Ground;
+    int32_t Pixels;
+};
+
+TFrameTextLook FrameTextLook()
+{
+    const auto css = [](uint32_t Rgb) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(Rgb));
+        return std::string(text);
+    };
+    return {FrameTextPrefix, css(FrameTextColor), css(FrameGround), FrameTextPoints * 96 / 72};
 }
 
 // Room for the frame-rate text's pixels, which the page writes before the next frame.
@@ -228,6 +245,12 @@ EMSCRIPTEN_BINDINGS(molekuele)
     function("StepTargetName", &StepTargetName);
     function("OptionWhole", &OptionWhole);
     function("OptionReal", &OptionReal);
+    function("FrameTextLook", &FrameTextLook);
+    value_object<TFrameTextLook>("TFrameTextLook")
+        .field("Prefix", &TFrameTextLook::Prefix)
+        .field("Color", &TFrameTextLook::Color)
+        .field("Ground", &TFrameTextLook::Ground)
+        .field("Pixels", &TFrameTextLook::Pixels);
     function("TextBuffer", &TextBuffer);
     function("DrawFrame", &DrawFrame);
     function("TextCell", &TextCell);

@@ -37,8 +37,8 @@ const heap = () => (core.wasmMemory && core.HEAPU8.buffer !== core.wasmMemory.bu
 let core = null;
 let points = 40;  // the count of the last tick: the dump's length
 
-// The frame-rate text as the desktop draws it: "FPS: n" in green, 12 points (16 pixels
-// at 96 dots per inch) of DejaVu Sans, on its white cell at the top left. Rendered by
+// The frame-rate text as the desktop draws it (FrameTextLook: "FPS: n" in green, 16
+// pixels of DejaVu Sans), on its white cell at the top left. Rendered by
 // the browser, handed to the frame as pixels so that the dots cover it as they do there.
 let textRate = null;
 let textScale = 1;
@@ -48,8 +48,9 @@ function setFrameText(rate, scale) {
   if (rate === textRate && scale === textScale) return;
   textRate = rate;
   textScale = scale;
-  const text = `FPS: ${rate}`;
-  const font = `${16 * scale}px "DejaVu Sans", sans-serif`;
+  const look = core.FrameTextLook();
+  const text = `${look.Prefix}${rate}`;
+  const font = `${look.Pixels * scale}px "DejaVu Sans", sans-serif`;
   let g = textCanvas.getContext('2d');
   g.font = font;
   const m = g.measureText(text);
@@ -59,10 +60,10 @@ function setFrameText(rate, scale) {
   textCanvas.width = width;
   textCanvas.height = height;
   g = textCanvas.getContext('2d');
-  g.fillStyle = '#ffffff';
+  g.fillStyle = look.Ground;
   g.fillRect(0, 0, width, height);
   g.font = font;
-  g.fillStyle = '#008000';
+  g.fillStyle = look.Color;
   g.fillText(text, 0, ascent);
   const pixels = g.getImageData(0, 0, width, height).data;
   const at = core.TextBuffer(width, height);
