@@ -185,9 +185,18 @@ HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const
     for (int32_t k = 0; k < longest; k += lanes) {
         if (k + lanes < longest)
             FormPushes<G>(d, bx, by, n, k + lanes, repel, pushes[b ^ 1]);
-        for (int32_t j = 0; j < lanes; ++j) {
-            for (int32_t m = 0; m < G; ++m)
-                v[m] = v[m] + LoadPair(pushes[b][m] + 2 * j);
+        // The last vector only as far as the longest list reaches: padding added to every
+        // chain costs as much as a push.
+        if (longest - k >= lanes) {
+            for (int32_t j = 0; j < lanes; ++j) {
+                for (int32_t m = 0; m < G; ++m)
+                    v[m] = v[m] + LoadPair(pushes[b][m] + 2 * j);
+            }
+        } else {
+            for (int32_t j = 0; j < longest - k; ++j) {
+                for (int32_t m = 0; m < G; ++m)
+                    v[m] = v[m] + LoadPair(pushes[b][m] + 2 * j);
+            }
         }
         b ^= 1;
     }
