@@ -1,9 +1,11 @@
-// The fast step's two kernels alone (Filter and Pushes, sim/StepKernels.h), in core cycles
+// The fast step's kernels alone (Filter and Pushes, sim/StepKernels.h), in core cycles
 // per vector, over working sets sized for each level of the caches, beside the floor that
 // the vector unit's instruction costs give them; and one tick at 200 000 points on one
-// thread taken apart by phase (filter, pushes, ordered additions, the rest).
+// thread taken apart by phase (filter, pushes and ordered additions, the rest).
 //
-//   molekuele-kernel-bench [--simd NAME]... [--reps N] [--out FILE.json]
+//   molekuele-kernel-bench [--simd NAME]... [--reps N] [--phases] [--out FILE.json]
+//
+// --phases: the tick's budget alone.
 //
 // Time is read from the time-stamp counter (TSC), which counts at a fixed rate whatever
 // the core's clock does. Before every measurement the core's clock is measured against
@@ -357,16 +359,20 @@ int main(int argc, char** argv)
     std::vector<std::string> names;
     int reps = 7;
     std::string out;
+    bool phasesOnly = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
-        if (arg == "--simd" && a + 1 < argc)
+        if (arg == "--phases")
+            phasesOnly = true;
+        else if (arg == "--simd" && a + 1 < argc)
             names.push_back(argv[++a]);
         else if (arg == "--reps" && a + 1 < argc)
             reps = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--out" && a + 1 < argc)
             out = argv[++a];
         else {
-            std::fprintf(stderr, "usage: molekuele-kernel-bench [--simd NAME]... [--reps N] [--out FILE.json]\n");
+            std::fprintf(stderr,
+                         "usage: molekuele-kernel-bench [--simd NAME]... [--reps N] [--phases] [--out FILE.json]\n");
             return 2;
         }
     }
@@ -422,6 +428,8 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     Buffers buffers(MaxParticles);
     for (const TStepKernels& k : kernels) {
+        if (phasesOnly)
+            break;
         const std::string target = k.Name;
         // The vector's lanes: the widest the target has, at most KernelLanes.
         const int32_t lanes = target == "AVX3" ? 8 : target == "AVX2" ? 4 : target == "SCALAR" ? 1 : 2;
@@ -494,10 +502,11 @@ int main(int argc, char** argv)
     }
 
     // The tick's budget: 200 000 points, one thread, the best target, the warm cloud's
-    // searches in index order. Filter alone; filter and pushes; those and the ordered
-    // additions in groups of four consecutive particles (padded with -0.0 and added as
-    // pairs, as the step does); and the step's own tick. Each phase is the difference
-    // of two of them, the rest what the tick takes beyond the three.
+    // searches in index order, in groups of four consecutive particles. Filter alone;
+    // filter and Pushes; those and the ordered additions of the stored pushes (padded
+    // with -0.0 and added as pairs, as the step did before Sums); filter and Sums, as the
+    // step does now; and the step's own tick. Each phase is the difference of two of
+    // them, the rest what the tick takes beyond filter and Sums.
     const TStepKernels best = RunnableStepKernels().front();
     struct Phase {
         std::string Name;
@@ -530,13 +539,30 @@ int main(int argc, char** argv)
                     n[m] = best.Filter(s.X, s.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(), s.Begin, s.End,
                                        s.Cells, member[m].DX.data(), member[m].DY.data());
                     px[s.Own] = own;
-                    if (level >= 1)
+                    if (level == 1 || level == 2)
                         best.Pushes(member[m].DX.data(), member[m].DY.data(), n[m], cloud.Repel,
                                     member[m].Pairs.data());
                     longest = std::max(longest, n[m]);
                 }
                 if (level < 2)
                     continue;
+                if (level == 3) {
+                    const double* bx[G];
+                    const double* by[G];
+                    int32_t count[G];
+                    double vxy[2 * G];
+                    for (int32_t m = 0; m < G; ++m) {
+                        bx[m] = member[m].DX.data();
+                        by[m] = member[m].DY.data();
+                        count[m] = std::max(n[m], 0);
+                        vxy[2 * m] = m < g ? cloud.VX[g0 + m] : 0.0;
+                        vxy[2 * m + 1] = m < g ? cloud.VY[g0 + m] : 0.0;
+                    }
+                    best.Sums(bx, by, count, G, cloud.Repel, vxy);
+                    for (int32_t m = 0; m < g; ++m)
+                        sink += vxy[2 * m] + vxy[2 * m + 1];
+                    continue;
+                }
                 Pair v[G];
                 const double* pxy[G];
                 for (int32_t m = 0; m < G; ++m) {
@@ -579,20 +605,20 @@ int main(int argc, char** argv)
         // of the loop, after other chunks, as in the step itself; Measure's 3 * chunks
         // calls are those steps' runs in turn.
         const int64_t chunks = 300;  // about 1 - 2 ms each
-        Cycles runs[3];
+        Cycles runs[4];
         {
-            std::vector<double> best3(3 * chunks, 1e300);
-            std::vector<double> totals[3];
+            std::vector<double> best3(4 * chunks, 1e300);
+            std::vector<double> totals[4];
             double running = 1.0, ghz = 0.0;
             for (int rep = 0; rep < r; ++rep) {
                 const double ratio = CoreCyclesPerTick();
                 ghz = ratio * TickRate / 1e9;
                 const double s0 = ThreadSeconds();
                 const uint64_t start = Ticks();
-                double total[3] = {0.0, 0.0, 0.0};
+                double total[4] = {0.0, 0.0, 0.0, 0.0};
                 for (int64_t step = 0; step < chunks; ++step)
-                    for (int level = 0; level < 3; ++level) {
-                        const int64_t i = (step + level * chunks / 3) % chunks;
+                    for (int level = 0; level < 4; ++level) {
+                        const int64_t i = (step + level * chunks / 4) % chunks;
                         const uint64_t t0 = Ticks();
                         run(level, groups * i / chunks, groups * (i + 1) / chunks);
                         const double c = static_cast<double>(Ticks() - t0) * ratio;
@@ -600,10 +626,10 @@ int main(int argc, char** argv)
                         total[level] += c;
                     }
                 running = std::min(running, (ThreadSeconds() - s0) / (static_cast<double>(Ticks() - start) / TickRate));
-                for (int level = 0; level < 3; ++level)
+                for (int level = 0; level < 4; ++level)
                     totals[level].push_back(total[level]);
             }
-            for (int level = 0; level < 3; ++level) {
+            for (int level = 0; level < 4; ++level) {
                 std::sort(totals[level].begin(), totals[level].end());
                 double sum = 0.0;
                 for (int64_t i = 0; i < chunks; ++i)
@@ -611,7 +637,7 @@ int main(int argc, char** argv)
                 runs[level] = Cycles{sum, totals[level][totals[level].size() / 2], ghz, running};
             }
         }
-        const Cycles f = runs[0], fp = runs[1], fpa = runs[2];
+        const Cycles f = runs[0], fp = runs[1], fpa = runs[2], fsum = runs[3];
         std::fprintf(stderr, "(sum %g)\n", sink);
         // The step's own ticks 21, 22, ... from the warm cloud; the fastest.
         const TStepSettings one{.Target = best.Target, .ChooseThreads = false};
@@ -620,9 +646,12 @@ int main(int argc, char** argv)
             return Cycles{a.Min - b.Min, a.Median - b.Median, a.CoreGHz, std::min(a.Running, b.Running)};
         };
         phases.push_back({"filter", f, double(filterVectors), "filter vector (8 candidates)"});
-        phases.push_back({"pushes", minus(fp, f), double(pushVectors), "push vector (8 pairs)"});
-        phases.push_back({"ordered additions", minus(fpa, fp), double(groupSteps), "group step (4 members)"});
-        phases.push_back({"rest (finish, copies, plan, store-back)", minus(t, fpa), 200000.0, "particle"});
+        phases.push_back({"pushes alone (Pushes)", minus(fp, f), double(pushVectors), "push vector (8 pairs)"});
+        phases.push_back(
+            {"their ordered additions from memory", minus(fpa, fp), double(groupSteps), "group step (4 members)"});
+        phases.push_back({"pushes and additions in one (Sums, the step's)", minus(fsum, f), double(groupSteps),
+                          "group step (4 members)"});
+        phases.push_back({"rest (finish, copies, plan, store-back)", minus(t, fsum), 200000.0, "particle"});
         phases.push_back({"tick", t, 200000.0, "particle"});
         const auto searching =
             std::count_if(cloud.Searches.begin(), cloud.Searches.end(), [](const Search& q) { return !q.Skips; });

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace FastStepParts {
 
@@ -63,9 +62,9 @@ void TFastStepDeleter::operator()(TFastStep* step) const
 // AdvanceParticle on the cell copies, in three phases so that a group's additions can
 // run side by side.
 
-// The pushes of particle p's neighbours in visit order; returns their number, or -1
-// when p skips its search this tick.
-int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
+// The offsets of particle p's near neighbours in visit order; returns their number, or
+// -1 when p skips its search this tick.
+int32_t TFastStep::GatherNear(const Mover& p, Buffers& s)
 {
     const int32_t own = p.Slot;
     if (p.Skip >= 1)
@@ -79,9 +78,7 @@ int32_t TFastStep::GatherPushes(const Mover& p, Buffers& s)
     for (int32_t i = 0; i < 9; ++i)
         if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
             ++cells;
-    const int32_t n = Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get());
-    Kernels.Pushes(s.DX.get(), s.DY.get(), n, Sim->RepelCoef, s.Pairs.get());
-    return n;
+    return Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get());
 }
 
 // The new skip count or velocity (vx, vy after the pushes), then pull and friction,
@@ -100,47 +97,27 @@ void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
     CellPY[p.Slot] = p.Y;
 }
 
-// A velocity (vx, vy) or a push (dx * f, dy * f) as one pair of lanes: adding two pairs
-// is the two additions of their lanes, each correctly rounded as the plain code's, in
-// one instruction (SSE2 on x86-64, NEON on arm64; two scalar additions elsewhere).
-using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-
-inline Pair LoadPair(const double* p)
-{
-    Pair v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 // Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
-// Each one's pushes are added one by one in visit order, as the plain rule adds them.
-// Shorter lists are padded with -0.0, which
-// leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and NaN
-// included), so that all chains run in one loop.
+// Each one's pushes are added one by one in visit order, as the plain rule adds them;
+// the kernel runs the G chains of additions side by side.
 template <int32_t G>
 void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
 {
-    int32_t n[G];
-    int32_t longest = 0;
+    int32_t n[G], count[G];
+    const double* bx[G];
+    const double* by[G];
+    double v[2 * G];
     for (int32_t m = 0; m < G; ++m) {
-        n[m] = m < g ? GatherPushes(movers[m], s.Member[m]) : -1;
-        longest = std::max(longest, n[m]);
+        n[m] = m < g ? GatherNear(movers[m], s.Member[m]) : -1;
+        count[m] = std::max(n[m], 0);
+        bx[m] = s.Member[m].DX.get();
+        by[m] = s.Member[m].DY.get();
+        v[2 * m] = m < g ? movers[m].VX : 0.0;
+        v[2 * m + 1] = m < g ? movers[m].VY : 0.0;
     }
-    const double* pxy[G];
-    Pair v[G];
-    for (int32_t m = 0; m < G; ++m) {
-        double* pairs = s.Member[m].Pairs.get();
-        std::fill(pairs + 2 * std::max(n[m], 0), pairs + 2 * longest, -0.0);
-        pxy[m] = pairs;
-        v[m] = m < g ? Pair{movers[m].VX, movers[m].VY} : Pair{0.0, 0.0};
-    }
-    for (int32_t k = 0; k < longest; ++k) {
-#pragma GCC unroll 8
-        for (int32_t m = 0; m < G; ++m)
-            v[m] = v[m] + LoadPair(pxy[m] + 2 * k);
-    }
+    Kernels.Sums(bx, by, count, G, Sim->RepelCoef, v);
     for (int32_t m = 0; m < g; ++m)
-        Finish(movers[m], n[m], v[m][0], v[m][1]);
+        Finish(movers[m], n[m], v[2 * m], v[2 * m + 1]);
 }
 
 void TFastStep::MoveBand(int32_t band, Scratch& s)

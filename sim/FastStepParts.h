@@ -52,21 +52,20 @@ inline int32_t CellIndex(int32_t column, int32_t row)
 
 // Buffers for the interacting candidates of one particle, in visit order: the offsets
 // dx, dy the filter keeps (their squared distance is formed again, to the same bits,
-// where it is needed, which is cheaper than packing it too), then the pushes as pairs
-// (dx * f, dy * f). Each has room for a whole vector past the longest list. The memory
-// is taken when a thread starts and touched only as far as the lists reach.
+// where it is needed, which is cheaper than packing it too). Each has room for a whole
+// vector past the longest list. The memory is taken when a thread starts and touched
+// only as far as the lists reach.
 struct Buffers {
     static constexpr size_t Room = MaxParticles + Lanes;
     std::unique_ptr<double[]> DX = std::make_unique_for_overwrite<double[]>(Room);
     std::unique_ptr<double[]> DY = std::make_unique_for_overwrite<double[]>(Room);
-    std::unique_ptr<double[]> Pairs = std::make_unique_for_overwrite<double[]>(2 * Room);
 };
 
 // Particles advanced together: the members of a group stand in cells that are not
 // neighbours, so none of them reads another's position and their order does not
 // matter. Their addition chains, each bound by the latency of one addition after the
 // other, then run side by side.
-constexpr int32_t GroupSize = 4;
+constexpr int32_t GroupSize = SumsMembers;
 
 // One thread's buffers, one set per group member, and the time it spent this tick
 // waiting for the other threads' particles.
@@ -149,7 +148,7 @@ struct TFastStep {
     void StoreMovers(TSimulation& sim, int32_t count) const;
     Mover MoverOf(const TSimulation& sim, int32_t i) const;
     bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const;
-    int32_t GatherPushes(const Mover& p, Buffers& s);
+    int32_t GatherNear(const Mover& p, Buffers& s);
     void Finish(Mover& p, int32_t n, double vx, double vy);
     template <int32_t G>
     void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);

@@ -22,7 +22,9 @@
 
 #ifndef MOLEKUELE_STEP_KERNELS_ONCE
 #define MOLEKUELE_STEP_KERNELS_ONCE
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace molekuele {
 
@@ -112,28 +114,124 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
     return static_cast<int32_t>(n);
 }
 
+// The pushes of the offsets dx, dy, lane by lane: dx * f, dy * f with
+// f = min(repel / (d * d * d), 1), d = max(sqrt(dx * dx + dy * dy), 1).
+template <class V>
+HWY_INLINE void PushOf(D d, V dx, V dy, V R, V& fx, V& fy)
+{
+    const auto one = hn::Set(d, 1.0);
+    auto dist = hn::Sqrt(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)));
+    dist = hn::IfThenElse(hn::Lt(dist, one), one, dist);
+    auto f = hn::Div(R, hn::Mul(hn::Mul(dist, dist), dist));
+    f = hn::IfThenElse(hn::Gt(f, one), one, f);
+    fx = hn::Mul(dx, f);
+    fy = hn::Mul(dy, f);
+}
+
+// A velocity (vx, vy) or a push as one pair of lanes: adding two pairs is the two
+// additions of their lanes, each correctly rounded as the plain code's, in one
+// instruction where the processor has one (two scalar additions elsewhere).
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+
+HWY_INLINE Pair LoadPair(const double* p)
+{
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The pushes of the G members' offsets k .. k + lanes - 1, as pairs, member m's in
+// out[m]; -0.0 past a member's count, which leaves every sum as it is (x + -0.0 == x for
+// every x, a zero of either sign and NaN included), so that all chains run in one loop.
+template <int32_t G>
+HWY_INLINE void FormPushes(D d, const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
+                           const int32_t* HWY_RESTRICT n, int32_t k, double repel,
+                           double (*HWY_RESTRICT out)[2 * KernelLanes])
+{
+    const auto R = hn::Set(d, repel);
+    const auto none = hn::Set(d, -0.0);
+    for (int32_t m = 0; m < G; ++m) {
+        if (k < n[m]) {
+            auto fx = none, fy = none;
+            PushOf(d, hn::LoadU(d, bx[m] + k), hn::LoadU(d, by[m] + k), R, fx, fy);
+            const auto valid = hn::FirstN(d, static_cast<size_t>(n[m] - k));
+            hn::StoreInterleaved2(hn::IfThenElse(valid, fx, none), hn::IfThenElse(valid, fy, none), d, out[m]);
+        } else {
+            hn::StoreInterleaved2(none, none, d, out[m]);
+        }
+    }
+}
+
+// Sums for G members side by side: each member's pushes are added one by one in k's
+// order. The next vector's pushes are formed before this one's are added, into the
+// other of two sets, so that the roots and divisions run while the chains of additions,
+// each waiting for the one before, go on; the pushes never leave the first-level cache.
+template <int32_t G>
+HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
+                       const int32_t* HWY_RESTRICT n, double repel, double* HWY_RESTRICT vxy)
+{
+    const D d;
+    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
+    HWY_ALIGN double pushes[2][G][2 * KernelLanes];
+    Pair v[G];
+    int32_t longest = 0;
+    for (int32_t m = 0; m < G; ++m) {
+        v[m] = LoadPair(vxy + 2 * m);
+        longest = std::max(longest, n[m]);
+    }
+    if (longest > 0)
+        FormPushes<G>(d, bx, by, n, 0, repel, pushes[0]);
+    int32_t b = 0;
+    for (int32_t k = 0; k < longest; k += lanes) {
+        if (k + lanes < longest)
+            FormPushes<G>(d, bx, by, n, k + lanes, repel, pushes[b ^ 1]);
+        // The last vector only as far as the longest list reaches: padding added to every
+        // chain costs as much as a push.
+        if (longest - k >= lanes) {
+            for (int32_t j = 0; j < lanes; ++j) {
+                for (int32_t m = 0; m < G; ++m)
+                    v[m] = v[m] + LoadPair(pushes[b][m] + 2 * j);
+            }
+        } else {
+            for (int32_t j = 0; j < longest - k; ++j) {
+                for (int32_t m = 0; m < G; ++m)
+                    v[m] = v[m] + LoadPair(pushes[b][m] + 2 * j);
+            }
+        }
+        b ^= 1;
+    }
+    for (int32_t m = 0; m < G; ++m)
+        std::memcpy(vxy + 2 * m, &v[m], sizeof v[m]);
+}
+
+void Sums(const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by, const int32_t* HWY_RESTRICT n,
+          int32_t members, double repel, double* HWY_RESTRICT vxy)
+{
+    if (members == 1)
+        SumsOf<1>(bx, by, n, repel, vxy);
+    else
+        SumsOf<SumsMembers>(bx, by, n, repel, vxy);
+}
+
 // Lanes past n compute on stale values and are never read.
 void Pushes(const double* HWY_RESTRICT bx, const double* HWY_RESTRICT by, int32_t n, double repel,
             double* HWY_RESTRICT pxy)
 {
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
-    const auto one = hn::Set(d, 1.0);
     const auto R = hn::Set(d, repel);
     for (int32_t k = 0; k < n; k += lanes) {
         const auto dx = hn::LoadU(d, bx + k);
         const auto dy = hn::LoadU(d, by + k);
-        auto dist = hn::Sqrt(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)));
-        dist = hn::IfThenElse(hn::Lt(dist, one), one, dist);
-        auto f = hn::Div(R, hn::Mul(hn::Mul(dist, dist), dist));
-        f = hn::IfThenElse(hn::Gt(f, one), one, f);
-        hn::StoreInterleaved2(hn::Mul(dx, f), hn::Mul(dy, f), d, pxy + 2 * k);
+        auto fx = dx, fy = dy;
+        PushOf(d, dx, dy, R, fx, fy);
+        hn::StoreInterleaved2(fx, fy, d, pxy + 2 * k);
     }
 }
 
 TStepKernels Kernels()
 {
-    return TStepKernels{HWY_TARGET, hwy::TargetName(HWY_TARGET), &Filter, &Pushes};
+    return TStepKernels{HWY_TARGET, hwy::TargetName(HWY_TARGET), &Filter, &Pushes, &Sums};
 }
 
 }  // namespace HWY_NAMESPACE

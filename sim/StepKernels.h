@@ -1,5 +1,5 @@
 #pragma once
-// The fast step's two vector kernels, compiled from one source for every instruction set
+// The fast step's vector kernels, compiled from one source for every instruction set
 // the compiler can target (sim/StepKernels.cpp); the processor's own are chosen at run time.
 
 #include <cstdint>
@@ -8,6 +8,9 @@
 // The distance tests read whole vectors of this many doubles at most: the cell copies are
 // padded to it, and the candidate buffers have this much room past any list.
 inline constexpr int32_t KernelLanes = 8;
+
+// The most particles whose sums TStepKernels::Sums forms side by side.
+inline constexpr int32_t SumsMembers = 4;
 
 // One compiled set of kernels.
 struct TStepKernels {
@@ -25,8 +28,16 @@ struct TStepKernels {
     // The pushes of the first n offsets as pairs pxy[2k], pxy[2k + 1] = dx * f, dy * f,
     // f = min(repel / (d * d * d), 1) with d = max(sqrt(dx * dx + dy * dy), 1), as the
     // pair rule forms them. Reads and writes whole vectors: bx, by need KernelLanes
-    // doubles of room past n, pxy 2 * KernelLanes.
+    // doubles of room past n, pxy 2 * KernelLanes. (The step forms them in Sums; the
+    // benchmarks time them alone.)
     void (*Pushes)(const double* bx, const double* by, int32_t n, double repel, double* pxy);
+
+    // For `members` particles m (1 or SumsMembers): adds to the velocity vxy[2m],
+    // vxy[2m + 1] the pushes of its first n[m] offsets bx[m][k], by[m][k], formed as
+    // Pushes forms them, one after the other in k's order, each addition the pair
+    // rule's. bx[m] and by[m] need KernelLanes doubles of room past n[m].
+    void (*Sums)(const double* const* bx, const double* const* by, const int32_t* n, int32_t members, double repel,
+                 double* vxy);
 };
 
 // Every set of kernels this build compiled, whether this processor runs it or not.
