@@ -22,6 +22,7 @@
 // does; and copies of the whole cloud, each search reading one of them, beyond the last
 // cache. The pushes run over the near offsets the filter found, one list after the other.
 
+#include "bench/CellCopies.h"
 #include "sim/CellGrid.h"
 #include "sim/FastStep.h"
 #include "sim/ParticleRules.h"
@@ -53,7 +54,7 @@ namespace {
 
 constexpr int32_t Width = 1024, Height = 768;
 // The parameters are the window's designed values (TTickValues' defaults); only Points varies.
-constexpr int32_t Columns = GridCells + 1;
+constexpr int32_t Columns = CellColumns;
 
 // ---- Clocks ------------------------------------------------------------------------
 
@@ -158,21 +159,6 @@ Cycles Measure(int reps, int64_t chunks, Run run)
 
 // ---- The cloud -----------------------------------------------------------------------
 
-// Memory aligned to a cache line, as the step's cell copies are: the kernels load whole
-// aligned vectors (a vector across two lines costs more).
-template <typename T>
-struct LineAligned {
-    using value_type = T;
-    LineAligned() = default;
-    template <typename U>
-    LineAligned(const LineAligned<U>&)
-    {}
-    T* allocate(size_t n) { return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{64})); }
-    void deallocate(T* p, size_t) { ::operator delete (p, std::align_val_t{64}); }
-    bool operator==(const LineAligned&) const = default;
-};
-using Doubles = std::vector<double, LineAligned<double>>;
-
 // The seeded cloud after 20 ticks of the fast step.
 TSimulation WarmCloud(int32_t points)
 {
@@ -183,67 +169,6 @@ TSimulation WarmCloud(int32_t points)
     PrepareStep(sim, {.Points = points}, Width, Height);
     return sim;
 }
-
-struct Search {
-    double X, Y;
-    int32_t Own;  // the searching particle's slot, read as far away while it searches
-    bool Skips;   // the particle skips its search this tick (the step's budget leaves it out)
-    int32_t Begin[9] = {}, End[9] = {}, Cells = 0;
-};
-
-// The cell copies of a cloud as the fast step keeps them, and every particle's search.
-struct CellCopies {
-    Doubles PX, PY;
-    std::vector<int32_t> Start;    // cell c: slots Start[c] .. Start[c + 1] - 1
-    std::vector<Search> Searches;  // particle i's at i - 1
-    std::vector<int32_t> CellOf;   // particle i's cell at i - 1
-    double CutOffSquare = 0.0, Repel = 0.0;
-    std::vector<double> VX, VY;  // particle i's velocity at i - 1
-
-    explicit CellCopies(const TSimulation& sim)
-    {
-        const int32_t count = sim.ActiveCount;
-        CutOffSquare = sim.CutOff * sim.CutOff;
-        Repel = sim.RepelCoef;
-        Start.assign(Columns * Columns + 1, 0);
-        for (int32_t i = 1; i <= count; ++i) {
-            const TParticle& p = sim.Particles[i];
-            CellOf.push_back(p.CellX * Columns + p.CellY);
-            VX.push_back(p.VX);
-            VY.push_back(p.VY);
-            ++Start[CellOf.back() + 1];
-        }
-        for (size_t c = 0; c + 1 < Start.size(); ++c)
-            Start[c + 1] = Start[c] + (Start[c + 1] + KernelLanes - 1) / KernelLanes * KernelLanes;
-        PX.assign(Start.back() + KernelLanes, INFINITY);
-        PY.assign(Start.back() + KernelLanes, INFINITY);
-        std::vector<int32_t> fill(Start.begin(), Start.end() - 1);
-        std::vector<int32_t> slot(count + 1);
-        for (int32_t i = count; i >= 1; --i) {  // each cell in list order, as the step
-            const int32_t k = fill[CellOf[i - 1]]++;
-            PX[k] = sim.Particles[i].X;
-            PY[k] = sim.Particles[i].Y;
-            slot[i] = k;
-        }
-        for (int32_t i = 1; i <= count; ++i) {
-            const TParticle& p = sim.Particles[i];
-            Search s{p.X, p.Y, slot[i], p.Skip >= 1};
-            for (const auto& [dc, dr] : NeighbourCells) {
-                const int32_t column = p.CellX + dc, row = p.CellY + dr;
-                if (column < 0 || row < 0 || column > GridCells || row > GridCells)
-                    continue;
-                const int32_t c = column * Columns + row;
-                if (Start[c] < Start[c + 1]) {
-                    s.Begin[s.Cells] = Start[c];
-                    s.End[s.Cells++] = Start[c + 1];
-                }
-            }
-            Searches.push_back(s);
-        }
-    }
-
-    double Bytes() const { return 16.0 * Start.back(); }
-};
 
 // A working set: searches over cell copies (px, py may hold several copies of the cloud,
 // each search's runs pointing into one of them).

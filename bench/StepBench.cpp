@@ -4,6 +4,7 @@
 // alone. Each fast case is repeated three times and reported as its median:
 //   molekuele-bench --benchmark_out=bench/results/<machine>.json --benchmark_out_format=json
 
+#include "bench/CellCopies.h"
 #include "frame/Frame.h"
 #include "sim/CellGrid.h"
 #include "sim/FastStep.h"
@@ -214,48 +215,13 @@ class KernelBound {
 public:
     enum Order { IndexOrder, CellOrder, OneParticle };
 
-    explicit KernelBound(int32_t points)
+    explicit KernelBound(int32_t points) : copies_(Prepared(points))
     {
-        WarmUp(points);
-        TSimulation& sim = Sim();
-        PrepareStep(sim, {.Points = points}, Width, Height);
-        cutOff_ = sim.CutOff;
-        repel_ = sim.RepelCoef;
-        const std::vector<TParticle>& particles = sim.Particles;
-        constexpr int32_t columns = GridCells + 1;
-        const auto cell = [](const TParticle& p) { return p.CellX * columns + p.CellY; };
-        std::vector<int32_t> start(columns * columns + 1, 0);
-        for (int32_t i = 1; i <= points; ++i)
-            ++start[cell(particles[i]) + 1];
-        for (size_t c = 0; c + 1 < start.size(); ++c)
-            start[c + 1] = start[c] + (start[c + 1] + KernelLanes - 1) / KernelLanes * KernelLanes;
-        px_.assign(start.back() + KernelLanes, INFINITY);
-        py_.assign(start.back() + KernelLanes, INFINITY);
-        std::vector<int32_t> fill(start.begin(), start.end() - 1);
-        for (int32_t i = 1; i <= points; ++i) {
-            const int32_t k = fill[cell(particles[i])]++;
-            px_[k] = particles[i].X;
-            py_[k] = particles[i].Y;
-        }
-        for (int32_t i = 1; i <= points; ++i) {
-            Search s{particles[i].X, particles[i].Y};
-            for (const auto& [dc, dr] : NeighbourCells) {
-                const int32_t column = particles[i].CellX + dc, row = particles[i].CellY + dr;
-                if (column < 0 || row < 0 || column > GridCells || row > GridCells)
-                    continue;
-                const int32_t c = column * columns + row;
-                if (start[c] < start[c + 1]) {
-                    s.Begin[s.Cells] = start[c];
-                    s.End[s.Cells++] = start[c + 1];
-                }
-            }
-            searches_.push_back(s);
-        }
-        cellOrder_.resize(searches_.size());
+        cellOrder_.resize(copies_.Searches.size());
         std::iota(cellOrder_.begin(), cellOrder_.end(), 0);
         std::stable_sort(cellOrder_.begin(), cellOrder_.end(),
-                         [&](int32_t a, int32_t b) { return cell(particles[a + 1]) < cell(particles[b + 1]); });
-        const size_t room = px_.size() + KernelLanes;
+                         [&](int32_t a, int32_t b) { return copies_.CellOf[a] < copies_.CellOf[b]; });
+        const size_t room = copies_.PX.size() + KernelLanes;
         bx_.resize(room);
         by_.resize(room);
         pxy_.resize(2 * room);
@@ -264,14 +230,14 @@ public:
     // One pass of searches in that order; adds the candidates and near pairs it met.
     void Pass(const TStepKernels& k, Order order, bool pushes, int64_t& candidates, int64_t& near)
     {
-        for (size_t n = 0; n < searches_.size(); ++n) {
-            const Search& s = searches_[order == IndexOrder  ? n
-                                        : order == CellOrder ? cellOrder_[n]
-                                                             : cellOrder_[cellOrder_.size() / 2]];
-            const int32_t found = k.Filter(s.X, s.Y, cutOff_ * cutOff_, px_.data(), py_.data(), s.Begin, s.End, s.Cells,
-                                           bx_.data(), by_.data());
+        for (size_t n = 0; n < copies_.Searches.size(); ++n) {
+            const Search& s = copies_.Searches[order == IndexOrder  ? n
+                                               : order == CellOrder ? cellOrder_[n]
+                                                                    : cellOrder_[cellOrder_.size() / 2]];
+            const int32_t found = k.Filter(s.X, s.Y, copies_.CutOffSquare, copies_.PX.data(), copies_.PY.data(),
+                                           s.Begin, s.End, s.Cells, bx_.data(), by_.data());
             if (pushes)
-                k.Pushes(bx_.data(), by_.data(), found, repel_, pxy_.data());
+                k.Pushes(bx_.data(), by_.data(), found, copies_.Repel, pxy_.data());
             for (int32_t c = 0; c < s.Cells; ++c)
                 candidates += s.End[c] - s.Begin[c];
             near += found;
@@ -280,13 +246,16 @@ public:
     }
 
 private:
-    struct Search {
-        double X, Y;
-        int32_t Begin[9] = {}, End[9] = {}, Cells = 0;
-    };
-    double cutOff_ = 0.0, repel_ = 0.0;
-    std::vector<double> px_, py_, bx_, by_, pxy_;
-    std::vector<Search> searches_;
+    // The warm cloud of that many points, prepared for the next tick.
+    static const TSimulation& Prepared(int32_t points)
+    {
+        WarmUp(points);
+        PrepareStep(Sim(), {.Points = points}, Width, Height);
+        return Sim();
+    }
+
+    CellCopies copies_;
+    Doubles bx_, by_, pxy_;
     std::vector<int32_t> cellOrder_;
 };
 
