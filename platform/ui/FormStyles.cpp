@@ -72,6 +72,38 @@ private:
     bool FPending = false;
 };
 
+// Puts its window back into the normal state after any change to another (see
+// KeepNormalState).
+class TNormalStateKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* w = qobject_cast<QWidget*>(Watched);
+        if (Event->type() != QEvent::WindowStateChange || !w || w->windowState() == Qt::WindowNoState)
+            return false;
+        // After the change: a window changed back from within its own change event is
+        // changed again by the platform.
+        QTimer::singleShot(0, this, [window = QPointer<QWidget>(w)] {
+            if (!window || window->windowState() == Qt::WindowNoState)
+                return;
+            // Minimised with the window it belongs to (a window manager hides a child
+            // window with its owner, and shows it again with it).
+            const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            if (window->isMinimized() && owner && owner->isMinimized())
+                return;
+            window->setWindowState(Qt::WindowNoState);
+            if (window->isVisible()) {
+                window->show();
+                window->raise();
+            }
+        });
+        return false;
+    }
+};
+
 }  // namespace
 
 void SetFormBorderStyle(QWidget* Form, TFormBorderStyle Style)
@@ -104,6 +136,8 @@ void SetFormBorderStyle(QWidget* Form, TFormBorderStyle Style)
         break;
     }
     ApplyFlags(Form, flags);
+    if (Style == TFormBorderStyle::bsDialog)
+        KeepNormalState(Form);
     if (Style == TFormBorderStyle::bsDialog || Style == TFormBorderStyle::bsSingle ||
         Style == TFormBorderStyle::bsToolWindow)
         Form->setFixedSize(Form->size());
@@ -126,6 +160,13 @@ void SetFormStyle(QWidget* Form, TFormStyle Style)
     ApplyFlags(Form, flags);
     if (onTop)
         TStayOnTopKeeper::Install();
+}
+
+void KeepNormalState(QWidget* Window)
+{
+    if (Window->findChild<TNormalStateKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    Window->installEventFilter(new TNormalStateKeeper(Window));
 }
 
 int OwnFrameTitleWidth(const QWidget* Window)

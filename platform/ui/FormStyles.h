@@ -27,6 +27,13 @@ int OwnFrameTitleWidth(const QWidget* Window);
 // The frame is known once the window is mapped: the windows call it then.
 void FitTitleToOwnFrame(QWidget* Window);
 
+// Keeps a window of fixed size in its normal state: when a frame maximises or minimises
+// it anyway (Qt's own frame on Wayland draws those buttons whatever the window's flags
+// ask for), it is put back as it was, shown and raised, once the change is done; but a
+// window minimised while the window it belongs to is minimised stays so. Dialog frames
+// and message boxes keep to this.
+void KeepNormalState(QWidget* Window);
+
 // The drawing canvas of a window's own client area, under its child controls. What is
 // drawn stays in the window's background until drawn over; the window shows it by
 // calling Paint from its paint event.

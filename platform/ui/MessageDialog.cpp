@@ -106,6 +106,7 @@ QDialog* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, const 
     dialog->setWindowTitle(DlgType == TMsgDlgType::mtCustom ? QApplication::applicationName() : TitleOf(DlgType));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint);
+    KeepNormalState(dialog);
 
     auto* text = new QLabel(ToQString(Msg));
     text->setObjectName("Message");
