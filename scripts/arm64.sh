@@ -45,7 +45,7 @@ fi
 skip='^RunnerSimdTargets$'
 [[ ${ARM64_TESTS:-} == all ]] ||
   skip+='|FastStepTest.*/(many|dense|narrow__pulling__no_friction_left|surface_smaller_than_the_client)( |$)'
-(cd build/arm64 && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E "$skip")
+(cd build/arm64 && ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 600 -E "$skip")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

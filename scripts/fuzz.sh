@@ -27,7 +27,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}
 
 if [[ ${1:-} == regress ]]; then
   cd build/fuzz
-  exec ctest --output-on-failure -j "$(nproc)" -R '^fuzz_'
+  # A tree that registered no runs fails rather than passing with nothing run.
+  exec ctest --output-on-failure --no-tests=error -j "$(nproc)" -R '^fuzz_'
 fi
 
 seconds=60
