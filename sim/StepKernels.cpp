@@ -115,15 +115,29 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
 }
 
 // The pushes of the offsets dx, dy, lane by lane: dx * f, dy * f with
-// f = min(repel / (d * d * d), 1), d = max(sqrt(dx * dx + dy * dy), 1).
+// f = min(repel / (d * d * d), 1), d = max(sqrt(dx * dx + dy * dy), 1); in two halves, up
+// to the root and from the division on, which share one unit of the processor.
 template <class V>
-HWY_INLINE void PushOf(D d, V dx, V dy, V R, V& fx, V& fy)
+HWY_INLINE V DistanceCubed(D d, V dx, V dy)
 {
     const auto one = hn::Set(d, 1.0);
     auto dist = hn::Sqrt(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)));
     dist = hn::IfThenElse(hn::Lt(dist, one), one, dist);
-    auto f = hn::Div(R, hn::Mul(hn::Mul(dist, dist), dist));
-    f = hn::IfThenElse(hn::Gt(f, one), one, f);
+    return hn::Mul(hn::Mul(dist, dist), dist);
+}
+
+template <class V>
+HWY_INLINE V PushFactor(D d, V R, V cube)
+{
+    const auto one = hn::Set(d, 1.0);
+    const auto f = hn::Div(R, cube);
+    return hn::IfThenElse(hn::Gt(f, one), one, f);
+}
+
+template <class V>
+HWY_INLINE void PushOf(D d, V dx, V dy, V R, V& fx, V& fy)
+{
+    const auto f = PushFactor(d, R, DistanceCubed(d, dx, dy));
     fx = hn::Mul(dx, f);
     fy = hn::Mul(dy, f);
 }
@@ -148,14 +162,28 @@ HWY_INLINE void FormPushes(D d, const double* const* HWY_RESTRICT bx, const doub
                            const int32_t* HWY_RESTRICT n, int32_t k, double repel,
                            double (*HWY_RESTRICT out)[2 * KernelLanes])
 {
+    using V = hn::Vec<D>;
     const auto R = hn::Set(d, repel);
     const auto none = hn::Set(d, -0.0);
+    // Every member's root before any member's division: one member's root then runs
+    // while the multiplications behind another's wait, and the unit that roots and
+    // divisions share stays busy (member by member, it idled while each member's cube
+    // was formed).
+    V dx[G], dy[G], cube[G];
+    for (int32_t m = 0; m < G; ++m) {
+        dx[m] = dy[m] = cube[m] = none;
+        if (k < n[m]) {
+            dx[m] = hn::LoadU(d, bx[m] + k);
+            dy[m] = hn::LoadU(d, by[m] + k);
+            cube[m] = DistanceCubed(d, dx[m], dy[m]);
+        }
+    }
     for (int32_t m = 0; m < G; ++m) {
         if (k < n[m]) {
-            auto fx = none, fy = none;
-            PushOf(d, hn::LoadU(d, bx[m] + k), hn::LoadU(d, by[m] + k), R, fx, fy);
+            const auto f = PushFactor(d, R, cube[m]);
             const auto valid = hn::FirstN(d, static_cast<size_t>(n[m] - k));
-            hn::StoreInterleaved2(hn::IfThenElse(valid, fx, none), hn::IfThenElse(valid, fy, none), d, out[m]);
+            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(dx[m], f), none),
+                                  hn::IfThenElse(valid, hn::Mul(dy[m], f), none), d, out[m]);
         } else {
             hn::StoreInterleaved2(none, none, d, out[m]);
         }
