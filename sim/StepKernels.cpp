@@ -154,36 +154,40 @@ HWY_INLINE Pair LoadPair(const double* p)
     return v;
 }
 
-// The pushes of the G members' offsets k .. k + lanes - 1, as pairs, member m's in
-// out[m]; -0.0 past a member's count, which leaves every sum as it is (x + -0.0 == x for
-// every x, a zero of either sign and NaN included), so that all chains run in one loop.
+// The first half of the pushes of the G members' offsets k .. k + lanes - 1: the offsets
+// and their distances cubed, for the members whose lists reach k.
 template <int32_t G>
-HWY_INLINE void FormPushes(D d, const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
-                           const int32_t* HWY_RESTRICT n, int32_t k, double repel,
-                           double (*HWY_RESTRICT out)[2 * KernelLanes])
+struct Halfway {
+    hn::Vec<D> DX[G], DY[G], Cube[G];
+};
+
+template <int32_t G>
+HWY_INLINE void FormRoots(D d, const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
+                          const int32_t* HWY_RESTRICT n, int32_t k, Halfway<G>& h)
 {
-    using V = hn::Vec<D>;
-    const auto R = hn::Set(d, repel);
-    const auto none = hn::Set(d, -0.0);
-    // Every member's root before any member's division: one member's root then runs
-    // while the multiplications behind another's wait, and the unit that roots and
-    // divisions share stays busy (member by member, it idled while each member's cube
-    // was formed).
-    V dx[G], dy[G], cube[G];
     for (int32_t m = 0; m < G; ++m) {
-        dx[m] = dy[m] = cube[m] = none;
         if (k < n[m]) {
-            dx[m] = hn::LoadU(d, bx[m] + k);
-            dy[m] = hn::LoadU(d, by[m] + k);
-            cube[m] = DistanceCubed(d, dx[m], dy[m]);
+            h.DX[m] = hn::LoadU(d, bx[m] + k);
+            h.DY[m] = hn::LoadU(d, by[m] + k);
+            h.Cube[m] = DistanceCubed(d, h.DX[m], h.DY[m]);
         }
     }
+}
+
+// The second half: the pushes as pairs, member m's in out[m]; -0.0 past a member's count,
+// which leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and
+// NaN included), so that all chains run in one loop.
+template <int32_t G>
+HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT n, int32_t k, hn::Vec<D> R,
+                           double (*HWY_RESTRICT out)[2 * KernelLanes])
+{
+    const auto none = hn::Set(d, -0.0);
     for (int32_t m = 0; m < G; ++m) {
         if (k < n[m]) {
-            const auto f = PushFactor(d, R, cube[m]);
+            const auto f = PushFactor(d, R, h.Cube[m]);
             const auto valid = hn::FirstN(d, static_cast<size_t>(n[m] - k));
-            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(dx[m], f), none),
-                                  hn::IfThenElse(valid, hn::Mul(dy[m], f), none), d, out[m]);
+            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(h.DX[m], f), none),
+                                  hn::IfThenElse(valid, hn::Mul(h.DY[m], f), none), d, out[m]);
         } else {
             hn::StoreInterleaved2(none, none, d, out[m]);
         }
@@ -191,28 +195,39 @@ HWY_INLINE void FormPushes(D d, const double* const* HWY_RESTRICT bx, const doub
 }
 
 // Sums for G members side by side: each member's pushes are added one by one in k's
-// order. The next vector's pushes are formed before this one's are added, into the
-// other of two sets, so that the roots and divisions run while the chains of additions,
-// each waiting for the one before, go on; the pushes never leave the first-level cache.
+// order. The work runs as a pipeline of three stages, each on another vector of offsets:
+// the roots of the vector after next, the divisions of the next (into the other of two
+// sets of pushes) and the additions of this one. The roots and divisions share one unit,
+// which the stages keep busy, while the chains of additions, each waiting for the one
+// before, go on; the pushes never leave the first-level cache.
 template <int32_t G>
 HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
                        const int32_t* HWY_RESTRICT n, double repel, double* HWY_RESTRICT vxy)
 {
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
+    const auto R = hn::Set(d, repel);
     HWY_ALIGN double pushes[2][G][2 * KernelLanes];
+    Halfway<G> h;
+    for (int32_t m = 0; m < G; ++m)
+        h.DX[m] = h.DY[m] = h.Cube[m] = hn::Set(d, 1.0);
     Pair v[G];
     int32_t longest = 0;
     for (int32_t m = 0; m < G; ++m) {
         v[m] = LoadPair(vxy + 2 * m);
         longest = std::max(longest, n[m]);
     }
-    if (longest > 0)
-        FormPushes<G>(d, bx, by, n, 0, repel, pushes[0]);
+    if (longest > 0) {
+        FormRoots<G>(d, bx, by, n, 0, h);
+        FormPushes<G>(d, h, n, 0, R, pushes[0]);
+        FormRoots<G>(d, bx, by, n, lanes, h);
+    }
     int32_t b = 0;
     for (int32_t k = 0; k < longest; k += lanes) {
-        if (k + lanes < longest)
-            FormPushes<G>(d, bx, by, n, k + lanes, repel, pushes[b ^ 1]);
+        if (k + lanes < longest) {
+            FormPushes<G>(d, h, n, k + lanes, R, pushes[b ^ 1]);
+            FormRoots<G>(d, bx, by, n, k + 2 * lanes, h);
+        }
         // The last vector only as far as the longest list reaches: padding added to every
         // chain costs as much as a push.
         if (longest - k >= lanes) {
