@@ -1,7 +1,9 @@
 // The fast step's kernels alone (Filter and Pushes, sim/StepKernels.h), in core cycles
 // per vector, over working sets sized for each level of the caches, beside the floor that
-// the vector unit's instruction costs give them; and one tick at 200 000 points on one
-// thread taken apart by phase (filter, pushes and ordered additions, the rest).
+// the vector unit's instruction costs give them (the pushes' from the root and division
+// unit, measured in the same run); and one tick at 200 000 points on one thread taken
+// apart by phase (filter, pushes and ordered additions, the rest), each phase beside its
+// floor where one is computed.
 //
 //   molekuele-kernel-bench [--simd NAME]... [--reps N] [--phases] [--out FILE.json]
 //
@@ -257,24 +259,99 @@ struct Row {
     double Floor;  // core cycles per vector by the instruction costs; 0: not given
 };
 
-// Core cycles per vector of `lanes` doubles by the instruction costs measured on this
-// machine (AMD Zen 5): zmm add/mul 0.5, compare 0.6, register compress 1.2, store 1.0,
-// load 0.5; square root and division on one unit, zmm 7.5 + 4.0, ymm 7.3 + 3.9, scalar
-// 7.5 + 4.0, not overlapping. The filter's busiest resource on AVX3 is the two
-// compresses (2.4); the two stores take 2.0, the three additions (two pipes) 1.5.
+// ---- The root and division unit ------------------------------------------------------
+//
+// The pushes' floor is the unit that square roots and divisions share. Its throughput is
+// measured on the run, as the filter's and pushes' cycles are: twelve independent chains
+// x = a / sqrt(x) (a just above 1, so x stays near 1, a normal number), enough to keep
+// the unit busy whatever its latency, in the width of each target. Core cycles a vector
+// of the width: a square root and a division.
+constexpr int RootChains = 12;
+constexpr double RootA = 1.0000001;
+
+// Each width written out: the vector types cannot pass through a template or a lambda
+// into a function compiled for another instruction set.
+#if defined(__x86_64__)
+__attribute__((target("avx512f"))) double RootDivideZmm(int64_t rounds)
+{
+    __m512d x[RootChains];
+    const __m512d a = _mm512_set1_pd(RootA);
+    for (__m512d& v : x)
+        v = _mm512_set1_pd(1.5);
+    for (int64_t r = 0; r < rounds; ++r)
+        for (__m512d& v : x)
+            v = _mm512_div_pd(a, _mm512_mask_sqrt_pd(v, 0xFF, v));  // GCC 12's plain form warns
+    double lanes[8], sum = 0.0;
+    for (const __m512d& v : x) {
+        _mm512_storeu_pd(lanes, v);
+        for (double l : lanes)
+            sum += l;
+    }
+    return sum;
+}
+
+__attribute__((target("avx2"))) double RootDivideYmm(int64_t rounds)
+{
+    __m256d x[RootChains];
+    const __m256d a = _mm256_set1_pd(RootA);
+    for (__m256d& v : x)
+        v = _mm256_set1_pd(1.5);
+    for (int64_t r = 0; r < rounds; ++r)
+        for (__m256d& v : x)
+            v = _mm256_div_pd(a, _mm256_sqrt_pd(v));
+    double lanes[4], sum = 0.0;
+    for (const __m256d& v : x) {
+        _mm256_storeu_pd(lanes, v);
+        sum += lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    }
+    return sum;
+}
+#endif
+
+double RootDivideScalar(int64_t rounds)
+{
+    double x[RootChains];
+    for (double& v : x)
+        v = 1.5;
+    for (int64_t r = 0; r < rounds; ++r)
+        for (double& v : x)
+            v = RootA / std::sqrt(v);
+    double sum = 0.0;
+    for (double v : x)
+        sum += v;
+    return sum;
+}
+
+// The unit's core cycles a vector of the target's width (AVX3 8 lanes, AVX2 4, SCALAR 1),
+// measured now; 0 for a target this cannot measure here.
+double RootDivideCycles(const std::string& target, int reps)
+{
+    double (*run)(int64_t) = nullptr;
+#if defined(__x86_64__)
+    if (target == "AVX3" && __builtin_cpu_supports("avx512f"))
+        run = RootDivideZmm;
+    else if (target == "AVX2" && __builtin_cpu_supports("avx2"))
+        run = RootDivideYmm;
+#endif
+    if (target == "SCALAR")
+        run = RootDivideScalar;
+    if (!run)
+        return 0.0;
+    constexpr int64_t rounds = 20'000, chunks = 20;
+    double sink = 0.0;
+    const Cycles c = Measure(reps, chunks, [&](int64_t) { sink += run(rounds); });
+    if (sink == 0.0)
+        std::fprintf(stderr, "(root chains %g)\n", sink);
+    return c.Min / static_cast<double>(chunks * rounds * RootChains);
+}
+
+// The filter's floor in core cycles a vector of 8, by the instruction costs measured on
+// this machine (AMD Zen 5): zmm add/mul 0.5, compare 0.6, register compress 1.2, store
+// 1.0, load 0.5: its busiest resource on AVX3 is the two compresses (2.4); the two stores
+// take 2.0, the three additions (two pipes) 1.5.
 double FilterFloor(const std::string& target)
 {
     return target == "AVX3" ? 2.4 : 0.0;
-}
-double PushesFloor(const std::string& target)
-{
-    if (target == "AVX3")
-        return 11.5;
-    if (target == "AVX2")
-        return 11.2;
-    if (target == "SCALAR")
-        return 11.5;
-    return 0.0;
 }
 
 }  // namespace
@@ -358,6 +435,7 @@ int main(int argc, char** argv)
         const std::string target = k.Name;
         // The vector's lanes: the widest the target has, at most KernelLanes.
         const int32_t lanes = target == "AVX3" ? 8 : target == "AVX2" ? 4 : target == "SCALAR" ? 1 : 2;
+        const double rootDivide = RootDivideCycles(target, reps);
         for (WorkingSet& w : sets) {
             const double cutOffSquare = &w == &sets[0] ? cloud20k.CutOffSquare : cloud.CutOffSquare;
             int64_t vectors = 0;
@@ -421,7 +499,7 @@ int main(int argc, char** argv)
                 });
                 rows.push_back(Row{"pushes", target, std::string(pushNames[s]) + (shift ? ", 16 B past a line" : ""),
                                    32.0 * static_cast<double>(at), double(lists.Vectors) * passes, double(lanes),
-                                   double(lists.Pairs_) / double(lists.Offset.size()), c, PushesFloor(target)});
+                                   double(lists.Pairs_) / double(lists.Offset.size()), c, rootDivide});
             }
         }
     }
@@ -438,7 +516,10 @@ int main(int argc, char** argv)
         Cycles Cyc;
         double Units;
         std::string Unit;
+        double Floor = 0.0;  // core cycles of the phase at its floor; 0: none computed
     };
+    // The width the best target's pushes run in, and its root and division unit measured now.
+    const double bestRootDivide = RootDivideCycles(best.Name, reps);
     std::vector<Phase> phases;
     {
         constexpr int32_t G = 4;
@@ -570,14 +651,17 @@ int main(int argc, char** argv)
         const auto minus = [](const Cycles& a, const Cycles& b) {
             return Cycles{a.Min - b.Min, a.Median - b.Median, a.CoreGHz, std::min(a.Running, b.Running)};
         };
-        phases.push_back({"filter", f, double(filterVectors), "filter vector (8 candidates)"});
-        phases.push_back({"pushes alone (Pushes)", minus(fp, f), double(pushVectors), "push vector (8 pairs)"});
+        const double pushesFloor = bestRootDivide * double(pushVectors);
+        const double filterFloor = FilterFloor(best.Name) * double(filterVectors);
+        phases.push_back({"filter", f, double(filterVectors), "filter vector (8 candidates)", filterFloor});
+        phases.push_back(
+            {"pushes alone (Pushes)", minus(fp, f), double(pushVectors), "push vector (8 pairs)", pushesFloor});
         phases.push_back(
             {"their ordered additions from memory", minus(fpa, fp), double(groupSteps), "group step (4 members)"});
         phases.push_back({"pushes and additions in one (Sums, the step's)", minus(fsum, f), double(groupSteps),
-                          "group step (4 members)"});
+                          "group step (4 members)", pushesFloor});
         phases.push_back({"rest (finish, copies, plan, store-back)", minus(t, fsum), 200000.0, "particle"});
-        phases.push_back({"tick", t, 200000.0, "particle"});
+        phases.push_back({"tick", t, 200000.0, "particle", filterFloor + pushesFloor});
         const auto searching =
             std::count_if(cloud.Searches.begin(), cloud.Searches.end(), [](const Search& q) { return !q.Skips; });
         std::fprintf(stderr, "searches %lld of %zu, near pairs %lld\n", static_cast<long long>(searching),
@@ -593,18 +677,24 @@ int main(int argc, char** argv)
                     r.Target.c_str(), r.Set.c_str(), r.Bytes / 1e6, r.Near, r.Cyc.Min / r.Vectors,
                     r.Cyc.Median / r.Vectors, r.Cyc.Median / r.Vectors * 8.0 / r.Lanes,
                     r.Floor > 0.0 ? std::to_string(r.Floor).substr(0, 4).c_str() : "", r.Cyc.Running);
-    std::printf("\n| phase (%s, 200 000 points, one thread) | ms (min, median) | units | cycles a unit |\n", best.Name);
-    std::printf("|---|---:|---:|---:|\n");
-    for (const Phase& p : phases)
-        std::printf("| %s | %.1f, %.1f | %.3g %s | %.2f |\n", p.Name.c_str(), p.Cyc.Min / p.Cyc.CoreGHz / 1e6,
-                    p.Cyc.Median / p.Cyc.CoreGHz / 1e6, p.Units, p.Unit.c_str(), p.Cyc.Median / p.Units);
+    std::printf("\nroot and division unit, measured now: %.2f core cycles a %s vector\n", bestRootDivide, best.Name);
+    std::printf("\n| phase (%s, 200 000 points, one thread) | ms (min, median) | units | cycles a unit | floor, ms |\n",
+                best.Name);
+    std::printf("|---|---:|---:|---:|---:|\n");
+    for (const Phase& p : phases) {
+        char floor[32] = "";
+        if (p.Floor > 0.0)
+            std::snprintf(floor, sizeof floor, "%.1f", p.Floor / p.Cyc.CoreGHz / 1e6);
+        std::printf("| %s | %.1f, %.1f | %.3g %s | %.2f | %s |\n", p.Name.c_str(), p.Cyc.Min / p.Cyc.CoreGHz / 1e6,
+                    p.Cyc.Median / p.Cyc.CoreGHz / 1e6, p.Units, p.Unit.c_str(), p.Cyc.Median / p.Units, floor);
+    }
 
     if (!out.empty()) {
         std::ofstream f(out);
         f << "{\n  \"ticks_per_second\": " << TickRate
           << ",\n  \"conversion\": \"core cycles = TSC ticks x (1000 "
              "dependent integer additions x 20000) / their TSC ticks, measured before each repetition\",\n"
-          << "  \"kernels\": [\n";
+          << "  \"root_divide_cycles\": " << bestRootDivide << ",\n  \"kernels\": [\n";
         for (size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
             f << "    {\"kernel\": \"" << r.Kernel << "\", \"target\": \"" << r.Target << "\", \"set\": \"" << r.Set
@@ -622,8 +712,8 @@ int main(int argc, char** argv)
               << "\", \"cycles_min\": " << p.Cyc.Min << ", \"cycles_median\": " << p.Cyc.Median
               << ", \"core_ghz\": " << p.Cyc.CoreGHz << ", \"ms_median\": " << p.Cyc.Median / p.Cyc.CoreGHz / 1e6
               << ", \"units\": " << p.Units << ", \"unit\": \"" << p.Unit
-              << "\", \"cycles_per_unit\": " << p.Cyc.Median / p.Units << "}" << (i + 1 < phases.size() ? "," : "")
-              << "\n";
+              << "\", \"cycles_per_unit\": " << p.Cyc.Median / p.Units << ", \"floor_cycles\": " << p.Floor << "}"
+              << (i + 1 < phases.size() ? "," : "") << "\n";
         }
         f << "  ]\n}\n";
     }
