@@ -687,10 +687,13 @@ async function appTests() {
   });
 
   // A first visit in a context of its own: the service worker installed with the page's
-  // files in its cache.
+  // files in its cache, and the page's worker done loading its module (the first visit's
+  // worker started before the service worker took the page, so its requests go to the
+  // network: cut off by the network's end, they fail).
   const visited = async () => {
     const page = await openOn(null);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    await settled(page);
     return page;
   };
 
