@@ -14,11 +14,11 @@ warm() { # cpus runner points threads simd t1 t2
   two=$(ms taskset -c "$1" "$2" --points "$3" --threads "$4" --simd "$5" --ticks "$7")
   python3 -c "print(round(($7 * $two - $6 * $one) / ($7 - $6), 3))"
 }
+runner_of() { if [ "$1" = after ]; then echo "$after"; else echo "$before"; fi; }
 echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in 1 2 3; do
   for which in before after; do
-    exe=$before
-    [ "$which" = after ] && exe=$after
+    exe=$(runner_of "$which")
     echo "r$round $which 200k-1t-AVX3-ticks6-30 $(warm 0 "$exe" 200000 1 AVX3 5 30)"
     echo "r$round $which 200k-2t-AVX3-ticks6-30 $(warm 0-1 "$exe" 200000 2 AVX3 5 30)"
     echo "r$round $which 200k-default-ticks1-3 $(ms taskset -c 0-1 "$exe" --points 200000 --ticks 3)"
@@ -34,8 +34,7 @@ done
 yes >/dev/null &
 busy=$!
 for which in before after; do
-  exe=$before
-  [ "$which" = after ] && exe=$after
+  exe=$(runner_of "$which")
   echo "busy $which 20k-default-300 $(ms "$exe" --points 20000 --ticks 300)"
   echo "busy $which 20k-1t-300 $(ms "$exe" --points 20000 --threads 1 --ticks 300)"
   echo "busy $which 200k-default-25 $(ms "$exe" --points 200000 --ticks 25)"
