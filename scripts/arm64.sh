@@ -14,13 +14,20 @@ if [[ $(uname -m) != x86_64 ]]; then
 fi
 
 # The x86-64 runner the dumps are held against.
+# Quiet while they succeed; a failing step shows what it printed.
+quiet() {
+  local log
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; echo "arm64.sh: failed: $*" >&2; return 1; }
+  rm -f "$log"
+}
 [[ -f build/release/build.ninja ]] ||
-  cmake --preset release >/dev/null
-cmake --build build/release -j "$(nproc)" --target molekuele-sim >/dev/null
+  quiet cmake --preset release
+quiet cmake --build build/release -j "$(nproc)" --target molekuele-sim
 host=build/release/tools/molekuele-sim
 
-cmake --preset arm64 >/dev/null
-cmake --build build/arm64 -j "$(nproc)" >/dev/null
+quiet cmake --preset arm64
+quiet cmake --build build/arm64 -j "$(nproc)"
 
 # GCC fuses multiply and add on Arm unless told not to: every compile must say so.
 unfused=$(python3 - build/arm64/compile_commands.json <<'PY'

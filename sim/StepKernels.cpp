@@ -154,11 +154,13 @@ HWY_INLINE Pair LoadPair(const double* p)
     return v;
 }
 
-// The first half of the pushes of the G members' offsets k .. k + lanes - 1: the offsets
-// and their distances cubed, for the members whose lists reach k.
+// The first half of the pushes of the G members' offsets k .. k + lanes - 1: their
+// distances cubed, for the members whose lists reach k. Held in memory (the first-level
+// cache), since SVE's vectors, whose size the compiler does not know, cannot be held in
+// a struct or an array.
 template <int32_t G>
 struct Halfway {
-    hn::Vec<D> DX[G], DY[G], Cube[G];
+    HWY_ALIGN double Cube[G][KernelLanes];
 };
 
 template <int32_t G>
@@ -166,28 +168,26 @@ HWY_INLINE void FormRoots(D d, const double* const* HWY_RESTRICT bx, const doubl
                           const int32_t* HWY_RESTRICT n, int32_t k, Halfway<G>& h)
 {
     for (int32_t m = 0; m < G; ++m) {
-        if (k < n[m]) {
-            h.DX[m] = hn::LoadU(d, bx[m] + k);
-            h.DY[m] = hn::LoadU(d, by[m] + k);
-            h.Cube[m] = DistanceCubed(d, h.DX[m], h.DY[m]);
-        }
+        if (k < n[m])
+            hn::Store(DistanceCubed(d, hn::LoadU(d, bx[m] + k), hn::LoadU(d, by[m] + k)), d, h.Cube[m]);
     }
 }
 
 // The second half: the pushes as pairs, member m's in out[m]; -0.0 past a member's count,
 // which leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and
 // NaN included), so that all chains run in one loop.
-template <int32_t G>
-HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT n, int32_t k, hn::Vec<D> R,
+template <int32_t G, class V>
+HWY_INLINE void FormPushes(D d, const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
+                           const Halfway<G>& h, const int32_t* HWY_RESTRICT n, int32_t k, V R,
                            double (*HWY_RESTRICT out)[2 * KernelLanes])
 {
     const auto none = hn::Set(d, -0.0);
     for (int32_t m = 0; m < G; ++m) {
         if (k < n[m]) {
-            const auto f = PushFactor(d, R, h.Cube[m]);
+            const auto f = PushFactor(d, R, hn::Load(d, h.Cube[m]));
             const auto valid = hn::FirstN(d, static_cast<size_t>(n[m] - k));
-            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(h.DX[m], f), none),
-                                  hn::IfThenElse(valid, hn::Mul(h.DY[m], f), none), d, out[m]);
+            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(hn::LoadU(d, bx[m] + k), f), none),
+                                  hn::IfThenElse(valid, hn::Mul(hn::LoadU(d, by[m] + k), f), none), d, out[m]);
         } else {
             hn::StoreInterleaved2(none, none, d, out[m]);
         }
@@ -196,7 +196,7 @@ HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT
 
 // Sums for G members side by side: each member's pushes are added one by one in k's
 // order. The work runs as a pipeline of three stages, each on another vector of offsets:
-// the roots of the vector after next, the divisions of the next (into the other of two
+// the roots of the vector after next (their cubes held in `Halfway`), the divisions of the next (into the other of two
 // sets of pushes) and the additions of this one. The roots and divisions share one unit,
 // which the stages keep busy, while the chains of additions, each waiting for the one
 // before, go on; the pushes never leave the first-level cache.
@@ -209,8 +209,6 @@ HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const
     const auto R = hn::Set(d, repel);
     HWY_ALIGN double pushes[2][G][2 * KernelLanes];
     Halfway<G> h;
-    for (int32_t m = 0; m < G; ++m)
-        h.DX[m] = h.DY[m] = h.Cube[m] = hn::Set(d, 1.0);
     Pair v[G];
     int32_t longest = 0;
     for (int32_t m = 0; m < G; ++m) {
@@ -219,13 +217,13 @@ HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const
     }
     if (longest > 0) {
         FormRoots<G>(d, bx, by, n, 0, h);
-        FormPushes<G>(d, h, n, 0, R, pushes[0]);
+        FormPushes<G>(d, bx, by, h, n, 0, R, pushes[0]);
         FormRoots<G>(d, bx, by, n, lanes, h);
     }
     int32_t b = 0;
     for (int32_t k = 0; k < longest; k += lanes) {
         if (k + lanes < longest) {
-            FormPushes<G>(d, h, n, k + lanes, R, pushes[b ^ 1]);
+            FormPushes<G>(d, bx, by, h, n, k + lanes, R, pushes[b ^ 1]);
             FormRoots<G>(d, bx, by, n, k + 2 * lanes, h);
         }
         // The last vector only as far as the longest list reaches: padding added to every
