@@ -154,13 +154,60 @@ HWY_INLINE Pair LoadPair(const double* p)
     return v;
 }
 
-// The first half of the pushes of the G members' offsets k .. k + lanes - 1: their
-// distances cubed, for the members whose lists reach k. Held in memory (the first-level
-// cache), since SVE's vectors, whose size the compiler does not know, cannot be held in
-// a struct or an array.
+// The first half of the pushes of the G members' offsets k .. k + lanes - 1: the offsets
+// and their distances cubed, for the members whose lists reach k. Held in registers; on
+// SVE, whose vectors have no size the compiler knows (no struct or array can hold them),
+// the cubes wait in memory and the offsets are loaded again.
 template <int32_t G>
 struct Halfway {
-    HWY_ALIGN double Cube[G][KernelLanes];
+    using V = hn::Vec<D>;
+#if HWY_HAVE_SCALABLE
+    HWY_ALIGN double Cubes[G][KernelLanes];
+    const double* X[G];
+    const double* Y[G];
+    HWY_INLINE void Put(D d, int32_t m, const double* x, const double* y, V, V, V cube)
+    {
+        hn::Store(cube, d, Cubes[m]);
+        X[m] = x;
+        Y[m] = y;
+    }
+    HWY_INLINE V DX(D d, int32_t m) const
+    {
+        return hn::LoadU(d, X[m]);
+    }
+    HWY_INLINE V DY(D d, int32_t m) const
+    {
+        return hn::LoadU(d, Y[m]);
+    }
+    HWY_INLINE V Cube(D d, int32_t m) const
+    {
+        return hn::Load(d, Cubes[m]);
+    }
+#else
+    // Written out, so that it is compiled for the target as the code around it is (the
+    // implicit one is not, and NEON's vectors then fail to build).
+    HWY_INLINE Halfway()
+    {}
+    V Xs[G], Ys[G], Cubes[G];
+    HWY_INLINE void Put(D, int32_t m, const double*, const double*, V dx, V dy, V cube)
+    {
+        Xs[m] = dx;
+        Ys[m] = dy;
+        Cubes[m] = cube;
+    }
+    HWY_INLINE V DX(D, int32_t m) const
+    {
+        return Xs[m];
+    }
+    HWY_INLINE V DY(D, int32_t m) const
+    {
+        return Ys[m];
+    }
+    HWY_INLINE V Cube(D, int32_t m) const
+    {
+        return Cubes[m];
+    }
+#endif
 };
 
 template <int32_t G>
@@ -168,8 +215,11 @@ HWY_INLINE void FormRoots(D d, const double* const* HWY_RESTRICT bx, const doubl
                           const int32_t* HWY_RESTRICT n, int32_t k, Halfway<G>& h)
 {
     for (int32_t m = 0; m < G; ++m) {
-        if (k < n[m])
-            hn::Store(DistanceCubed(d, hn::LoadU(d, bx[m] + k), hn::LoadU(d, by[m] + k)), d, h.Cube[m]);
+        if (k < n[m]) {
+            const auto dx = hn::LoadU(d, bx[m] + k);
+            const auto dy = hn::LoadU(d, by[m] + k);
+            h.Put(d, m, bx[m] + k, by[m] + k, dx, dy, DistanceCubed(d, dx, dy));
+        }
     }
 }
 
@@ -177,17 +227,16 @@ HWY_INLINE void FormRoots(D d, const double* const* HWY_RESTRICT bx, const doubl
 // which leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and
 // NaN included), so that all chains run in one loop.
 template <int32_t G, class V>
-HWY_INLINE void FormPushes(D d, const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
-                           const Halfway<G>& h, const int32_t* HWY_RESTRICT n, int32_t k, V R,
+HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT n, int32_t k, V R,
                            double (*HWY_RESTRICT out)[2 * KernelLanes])
 {
     const auto none = hn::Set(d, -0.0);
     for (int32_t m = 0; m < G; ++m) {
         if (k < n[m]) {
-            const auto f = PushFactor(d, R, hn::Load(d, h.Cube[m]));
+            const auto f = PushFactor(d, R, h.Cube(d, m));
             const auto valid = hn::FirstN(d, static_cast<size_t>(n[m] - k));
-            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(hn::LoadU(d, bx[m] + k), f), none),
-                                  hn::IfThenElse(valid, hn::Mul(hn::LoadU(d, by[m] + k), f), none), d, out[m]);
+            hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(h.DX(d, m), f), none),
+                                  hn::IfThenElse(valid, hn::Mul(h.DY(d, m), f), none), d, out[m]);
         } else {
             hn::StoreInterleaved2(none, none, d, out[m]);
         }
@@ -217,13 +266,13 @@ HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const
     }
     if (longest > 0) {
         FormRoots<G>(d, bx, by, n, 0, h);
-        FormPushes<G>(d, bx, by, h, n, 0, R, pushes[0]);
+        FormPushes<G>(d, h, n, 0, R, pushes[0]);
         FormRoots<G>(d, bx, by, n, lanes, h);
     }
     int32_t b = 0;
     for (int32_t k = 0; k < longest; k += lanes) {
         if (k + lanes < longest) {
-            FormPushes<G>(d, bx, by, h, n, k + lanes, R, pushes[b ^ 1]);
+            FormPushes<G>(d, h, n, k + lanes, R, pushes[b ^ 1]);
             FormRoots<G>(d, bx, by, n, k + 2 * lanes, h);
         }
         // The last vector only as far as the longest list reaches: padding added to every
