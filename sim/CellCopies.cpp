@@ -7,23 +7,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
+// Also counts each column's particles and links each particle to the next higher index
+// in its cell, for the bands' plan.
 void TFastStep::BuildCellCopies(const TSimulation& sim, int32_t count)
 {
     const TParticle* particles = sim.Particles.data();
     int32_t fill[CellCount + 1] = {};
     for (int32_t i = 1; i <= count; ++i)
         ++fill[CellIndex(particles[i].CellX, particles[i].CellY) + 1];
+    for (int32_t column = 0; column < GridCells; ++column)
+        ColumnCount[column] = std::accumulate(fill + CellIndex(column, 0) + 1, fill + CellIndex(column + 1, 0) + 1, 0);
     for (int32_t c = 0; c < CellCount; ++c)
         fill[c + 1] = fill[c] + (fill[c + 1] + Lanes - 1) / Lanes * Lanes;
     std::copy(fill, fill + CellCount + 1, CellStart);
-    // Filling from the highest index down gives each cell its list order.
+    // Filling from the highest index down gives each cell its list order, and leaves
+    // each cell's lowest index in Lowest.
+    std::fill(Lowest, Lowest + CellCount, INT_MAX);
     for (int32_t i = count; i >= 1; --i) {
         const TParticle& p = particles[i];
-        const int32_t k = fill[CellIndex(p.CellX, p.CellY)]++;
+        const int32_t c = CellIndex(p.CellX, p.CellY);
+        const int32_t k = fill[c]++;
         CellPX[k] = p.X;
         CellPY[k] = p.Y;
         Slot[i] = k;
+        NextInCell[i] = Lowest[c];
+        Lowest[c] = i;
     }
     for (int32_t c = 0; c < CellCount; ++c) {
         std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
@@ -54,37 +64,25 @@ void TFastStep::PlanBands(const TSimulation& sim, int32_t count, int32_t bands)
         }
         return;
     }
-    int32_t columnCount[GridCells] = {};
-    int32_t firstInCell[GridCells][GridCells];
-    std::fill(&firstInCell[0][0], &firstInCell[0][0] + GridCells * GridCells, INT_MAX);
-    for (int32_t i = count; i >= 1; --i) {
-        const TParticle& p = particles[i];
-        ++columnCount[p.CellX];
-        NextInCell[i] = firstInCell[p.CellX][p.CellY];
-        firstInCell[p.CellX][p.CellY] = i;
-    }
     int64_t filled = 0;
     int32_t band = 0;
+    int32_t bandFill[MaxBands + 1] = {};
     for (int32_t column = 0; column < GridCells; ++column) {
         BandOf[column] = band;
-        filled += columnCount[column];
+        filled += ColumnCount[column];
         const bool full = filled * bands >= int64_t(band + 1) * count;
         const bool lastColumnsNeeded = GridCells - 1 - column == bands - 1 - band;
         if (band < bands - 1 && (full || lastColumnsNeeded))
-            ++band;
+            bandFill[++band] = static_cast<int32_t>(filled);
     }
+    bandFill[bands] = count;
     for (int32_t column = 0; column < GridCells; ++column) {
         WaitLeft[column] = column > 0 && BandOf[column - 1] != BandOf[column];
         WaitRight[column] = column < GridCells - 1 && BandOf[column + 1] != BandOf[column];
         if (WaitLeft[column] || WaitRight[column])
             for (int32_t row = 0; row < GridCells; ++row)
-                Progress[column][row].Next.store(firstInCell[column][row], std::memory_order_relaxed);
+                Progress[column][row].Next.store(Lowest[CellIndex(column, row)], std::memory_order_relaxed);
     }
-    int32_t bandFill[MaxBands + 1] = {};
-    for (int32_t i = 1; i <= count; ++i)
-        ++bandFill[BandOf[particles[i].CellX] + 1];
-    for (int32_t b = 0; b < bands; ++b)
-        bandFill[b + 1] += bandFill[b];
     std::copy(bandFill, bandFill + bands + 1, BandStart);
     for (int32_t i = 1; i <= count; ++i) {
         const int32_t k = bandFill[BandOf[particles[i].CellX]]++;

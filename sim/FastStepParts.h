@@ -165,6 +165,8 @@ struct TFastStep {
     alignas(64) double CellPY[CopySlots];
     int32_t Slot[MaxParticles + 1];
     int32_t CellStart[CellCount + 1];
+    int32_t Lowest[CellCount];  // the lowest index in each cell, INT_MAX in an empty one
+    int32_t ColumnCount[GridCells];
 
     // The moving particles of this tick, in band order (BandList[k] is Movers[k]'s index).
     Mover Movers[MaxParticles];
@@ -196,7 +198,7 @@ struct TFastStep {
     CellProgress Progress[GridCells][GridCells];
     int32_t BandOf[GridCells];
     bool WaitLeft[GridCells], WaitRight[GridCells];
-    int32_t NextInCell[MaxParticles + 1];
+    int32_t NextInCell[MaxParticles + 1];  // the next higher index in i's cell, or INT_MAX
     int32_t BandStart[MaxBands + 1];
     int32_t BandList[MaxParticles];
 
