@@ -17,6 +17,8 @@ inline void SpinPause()
 #endif
 }
 
+constexpr auto WatchForNextTick = std::chrono::milliseconds(1);
+
 }  // namespace
 
 bool StepPool::Resize(int32_t threads)
@@ -65,7 +67,20 @@ std::chrono::steady_clock::duration StepPool::Run(int32_t bands)
 
 void StepPool::Serve(int32_t band, uint32_t seen)
 {
+    // With no more threads than cores, a worker watches for the next tick for a while
+    // before it sleeps: a sleeping thread wakes about 50 microseconds after it is called,
+    // a sixtieth of a tick at 20 000 points, while the next tick of a step called in a
+    // loop comes within half a millisecond at such counts.
+    const bool watch = static_cast<int32_t>(FWorkers.size()) < DefaultStepThreads();
     for (;;) {
+        if (watch) {
+            const auto until = std::chrono::steady_clock::now() + WatchForNextTick;
+            for (int spins = 1; FGeneration.load(std::memory_order_relaxed) == seen; ++spins) {
+                if (spins % 64 == 0 && std::chrono::steady_clock::now() > until)
+                    break;
+                SpinPause();
+            }
+        }
         // Acquire: pairs with the release in Run and Resize (see there).
         FGeneration.wait(seen, std::memory_order_acquire);
         seen = FGeneration.load(std::memory_order_acquire);
