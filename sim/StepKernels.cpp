@@ -245,10 +245,11 @@ HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT
 
 // Sums for G members side by side: each member's pushes are added one by one in k's
 // order. The work runs as a pipeline of three stages, each on another vector of offsets:
-// the roots of the vector after next (their cubes held in `Halfway`), the divisions of the next (into the other of two
-// sets of pushes) and the additions of this one. The roots and divisions share one unit,
-// which the stages keep busy, while the chains of additions, each waiting for the one
-// before, go on; the pushes never leave the first-level cache.
+// the roots of the vector after next (their cubes held in `Halfway`), the divisions of
+// the next (into the other of two sets of pushes) and the additions of this one. The
+// roots and divisions share one unit, which the stages keep busy, while the chains of
+// additions, each waiting for the one before, go on; the pushes never leave the
+// first-level cache.
 template <int32_t G>
 HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
                        const int32_t* HWY_RESTRICT n, double repel, double* HWY_RESTRICT vxy)
