@@ -117,21 +117,53 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
 // The pushes of the offsets dx, dy, lane by lane: dx * f, dy * f with
 // f = min(repel / (d * d * d), 1), d = max(sqrt(dx * dx + dy * dy), 1); in two halves, up
 // to the root and from the division on, which share one unit of the processor.
+//
+// The clamps are x86's max and min instructions where it has them: maxpd(a, b) is
+// a > b ? a : b and minpd(a, b) a < b ? a : b, lane by lane, NaN included, so with 1.0
+// first each is exactly the compare and select it replaces, in one instruction instead
+// of two (the pushes are bound by how many instructions the vector unit takes in, beside
+// the root and division unit). Elsewhere the compare and select.
+template <class V>
+HWY_INLINE V AtLeastOne(D d, V v)
+{
+    const auto one = hn::Set(d, 1.0);
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    return V{_mm512_max_pd(one.raw, v.raw)};
+#elif HWY_TARGET == HWY_AVX2
+    return V{_mm256_max_pd(one.raw, v.raw)};
+#elif HWY_TARGET == HWY_SSE4
+    return V{_mm_max_pd(one.raw, v.raw)};
+#else
+    return hn::IfThenElse(hn::Lt(v, one), one, v);
+#endif
+}
+
+template <class V>
+HWY_INLINE V AtMostOne(D d, V v)
+{
+    const auto one = hn::Set(d, 1.0);
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    return V{_mm512_min_pd(one.raw, v.raw)};
+#elif HWY_TARGET == HWY_AVX2
+    return V{_mm256_min_pd(one.raw, v.raw)};
+#elif HWY_TARGET == HWY_SSE4
+    return V{_mm_min_pd(one.raw, v.raw)};
+#else
+    return hn::IfThenElse(hn::Gt(v, one), one, v);
+#endif
+}
+
 template <class V>
 HWY_INLINE V DistanceCubed(D d, V dx, V dy)
 {
-    const auto one = hn::Set(d, 1.0);
-    auto dist = hn::Sqrt(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)));
-    dist = hn::IfThenElse(hn::Lt(dist, one), one, dist);
+    const auto dist = AtLeastOne(d, hn::Sqrt(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy))));
     return hn::Mul(hn::Mul(dist, dist), dist);
 }
 
 template <class V>
 HWY_INLINE V PushFactor(D d, V R, V cube)
 {
-    const auto one = hn::Set(d, 1.0);
-    const auto f = hn::Div(R, cube);
-    return hn::IfThenElse(hn::Gt(f, one), one, f);
+    return AtMostOne(d, hn::Div(R, cube));
 }
 
 template <class V>

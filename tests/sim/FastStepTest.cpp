@@ -33,6 +33,7 @@ std::vector<int> Ticks(int count, int points)
 }
 
 const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
 
 const Scenario scenarios[] = {
     {"designed", 1024, 768, 768, 1024, 768, 10, 10, 0, Ticks(30, 2000)},
@@ -43,6 +44,8 @@ const Scenario scenarios[] = {
     {"surface smaller than the client", 1024, 768, 800, 600, 400, 50, 25, 10, Ticks(10, 6000)},
     {"count changes between ticks", 800, 600, 640, 800, 600, 10, 10, 0, {3000, 500, 4000, 1, 0, -2, 2500, 4000, 4000}},
     {"extreme parameters", 640, 480, 480, 640, 480, 1e300, -inf, -1e308, Ticks(5, 3000)},
+    // Every push's factor is NaN, which its clamp to 1 must keep.
+    {"push of NaN", 640, 480, 480, 640, 480, 10, nan, 0, Ticks(3, 3000)},
     // Pushed away from the centre: particles pile up along the edges and in the corners,
     // next to the grid's first and last cells.
     {"driven into the corners", 200, 150, 150, 200, 150, -500, 10, 0, Ticks(20, 3000)},
