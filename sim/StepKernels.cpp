@@ -48,6 +48,27 @@ constexpr std::array<uint64_t, 256> CompressingTable()
 }
 inline constexpr std::array<uint64_t, 256> Compressing = CompressingTable();
 
+// The same for four lanes as AVX2's permute of 32-bit lanes takes it: for every mask m,
+// the two halves of each set lane in ascending order, then zeros.
+struct alignas(32) LaneHalves {
+    int32_t Index[8];
+};
+constexpr std::array<LaneHalves, 16> CompressingHalvesTable()
+{
+    std::array<LaneHalves, 16> table{};
+    for (uint32_t m = 0; m < 16; ++m) {
+        int filled = 0;
+        for (int32_t lane = 0; lane < 4; ++lane)
+            if (m & (1u << lane)) {
+                table[m].Index[2 * filled] = 2 * lane;
+                table[m].Index[2 * filled + 1] = 2 * lane + 1;
+                ++filled;
+            }
+    }
+    return table;
+}
+inline constexpr std::array<LaneHalves, 16> CompressingHalves = CompressingHalvesTable();
+
 }  // namespace molekuele
 #endif  // MOLEKUELE_STEP_KERNELS_ONCE
 
@@ -62,13 +83,19 @@ using D = hn::CappedTag<double, KernelLanes>;
 // The lanes of v where `near` is set, moved to the front in order; the lanes behind them
 // hold anything. AVX-512 and SVE have an instruction for it (AVX-512's in its register
 // form: the form that stores to memory is slow on some processors), and the scalar
-// target one lane.
+// target one lane. AVX2 looks the lanes' order up whole and permutes once; the others
+// unpack it from Compressing.
 template <class V, class M>
 HWY_INLINE V CompressNear(D d, V v, M near)
 {
 #if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
     (void)d;
     return V{_mm512_maskz_compress_pd(near.raw, v.raw)};
+#elif HWY_TARGET == HWY_AVX2
+    // One load of the lanes' order from the mask's four bits, one permute.
+    const int bits = _mm256_movemask_pd(hn::VecFromMask(d, near).raw);
+    const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i*>(CompressingHalves[bits].Index));
+    return V{_mm256_castps_pd(_mm256_permutevar8x32_ps(_mm256_castpd_ps(v.raw), index))};
 #elif HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128 ||                                                          \
     (HWY_TARGET & (HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128))
     (void)d;
