@@ -111,6 +111,22 @@ HWY_INLINE V CompressNear(D d, V v, M near)
 #endif
 }
 
+// The lanes where q is not at least T: "not q >= T" lets a NaN through, as the plain
+// "stop if d >= CutOff" does. x86 compares so in one instruction.
+template <class V>
+HWY_INLINE auto Near(V q, V T)
+{
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+    return hn::Mask<D>{_mm512_cmp_pd_mask(q.raw, T.raw, _CMP_NGE_UQ)};
+#elif HWY_TARGET == HWY_AVX2
+    return hn::Mask<D>{_mm256_cmp_pd(q.raw, T.raw, _CMP_NGE_UQ)};
+#elif HWY_TARGET == HWY_SSE4
+    return hn::Mask<D>{_mm_cmpnge_pd(q.raw, T.raw)};
+#else
+    return hn::Not(hn::Ge(q, T));
+#endif
+}
+
 int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
                const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
                double* HWY_RESTRICT by)
@@ -129,8 +145,7 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
             const auto dx = hn::Sub(X, hn::Load(d, px + k));
             const auto dy = hn::Sub(Y, hn::Load(d, py + k));
             const auto q = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));
-            // "Not q >= T" lets a NaN through, as the plain "stop if d >= CutOff" does.
-            const auto near = hn::Not(hn::Ge(q, T));
+            const auto near = Near(q, T);
             // Compressed in registers and stored as whole vectors: the buffers have room
             // past any length.
             hn::StoreU(CompressNear(d, dx, near), d, bx + n);
