@@ -299,14 +299,19 @@ HWY_INLINE void FormRoots(D d, const double* const* HWY_RESTRICT bx, const doubl
 
 // The second half: the pushes as pairs, member m's in out[m]; -0.0 past a member's count,
 // which leaves every sum as it is (x + -0.0 == x for every x, a zero of either sign and
-// NaN included), so that all chains run in one loop.
+// NaN included), so that all chains run in one loop. A vector wholly inside the list
+// needs no lanes masked.
 template <int32_t G, class V>
 HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT n, int32_t k, V R,
                            double (*HWY_RESTRICT out)[2 * KernelLanes])
 {
+    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
     const auto none = hn::Set(d, -0.0);
     for (int32_t m = 0; m < G; ++m) {
-        if (k < n[m]) {
+        if (k + lanes <= n[m]) {
+            const auto f = PushFactor(d, R, h.Cube(d, m));
+            hn::StoreInterleaved2(hn::Mul(h.DX(d, m), f), hn::Mul(h.DY(d, m), f), d, out[m]);
+        } else if (k < n[m]) {
             const auto f = PushFactor(d, R, h.Cube(d, m));
             const auto valid = hn::FirstN(d, static_cast<size_t>(n[m] - k));
             hn::StoreInterleaved2(hn::IfThenElse(valid, hn::Mul(h.DX(d, m), f), none),
