@@ -160,39 +160,31 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
 // f = min(repel / (d * d * d), 1), d = max(sqrt(dx * dx + dy * dy), 1); in two halves, up
 // to the root and from the division on, which share one unit of the processor.
 //
-// The clamps are x86's max and min instructions where it has them: maxpd(a, b) is
-// a > b ? a : b and minpd(a, b) a < b ? a : b, lane by lane, NaN included, so with 1.0
-// first each is exactly the compare and select it replaces, in one instruction instead
-// of two (the pushes are bound by how many instructions the vector unit takes in, beside
-// the root and division unit). Elsewhere the compare and select.
+// The clamps: on x86's vector targets Highway's Max(a, b) and Min(a, b) are maxpd and
+// minpd, a > b ? a : b and a < b ? a : b lane by lane, NaN included, so with 1.0 first
+// each is exactly the compare and select it replaces, in one instruction instead of two
+// (the pushes are bound by how many instructions the vector unit takes in, beside the
+// root and division unit). Elsewhere Max and Min may treat NaN otherwise, so the compare
+// and select stay.
+constexpr bool ClampsAsMaxMin =
+    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4;
+
 template <class V>
 HWY_INLINE V AtLeastOne(D d, V v)
 {
     const auto one = hn::Set(d, 1.0);
-#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
-    return V{_mm512_max_pd(one.raw, v.raw)};
-#elif HWY_TARGET == HWY_AVX2
-    return V{_mm256_max_pd(one.raw, v.raw)};
-#elif HWY_TARGET == HWY_SSE4
-    return V{_mm_max_pd(one.raw, v.raw)};
-#else
+    if constexpr (ClampsAsMaxMin)
+        return hn::Max(one, v);
     return hn::IfThenElse(hn::Lt(v, one), one, v);
-#endif
 }
 
 template <class V>
 HWY_INLINE V AtMostOne(D d, V v)
 {
     const auto one = hn::Set(d, 1.0);
-#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
-    return V{_mm512_min_pd(one.raw, v.raw)};
-#elif HWY_TARGET == HWY_AVX2
-    return V{_mm256_min_pd(one.raw, v.raw)};
-#elif HWY_TARGET == HWY_SSE4
-    return V{_mm_min_pd(one.raw, v.raw)};
-#else
+    if constexpr (ClampsAsMaxMin)
+        return hn::Min(one, v);
     return hn::IfThenElse(hn::Gt(v, one), one, v);
-#endif
 }
 
 template <class V>
