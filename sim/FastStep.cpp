@@ -163,7 +163,7 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     const int32_t perThread = std::max(settings.ParticlesPerThread, 1);
     const int32_t planned = std::clamp(std::min(threads, count / perThread), 1, MaxBands);
     const bool choose = settings.ChooseThreads && planned > 1;
-    const int32_t bands = choose ? ChooseBands(planned, settings.TryOneThreadFrom) : planned;
+    const int32_t bands = choose ? Choice.Bands(planned, settings.TryOneThreadFrom) : planned;
     const auto start = std::chrono::steady_clock::now();
     PlanBands(sim, count, bands);
     bool newThreads = false;
@@ -176,7 +176,7 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     }
     // A tick that started the threads says nothing of the ticks after it.
     if (choose && !newThreads)
-        Timed(bands, count, std::chrono::steady_clock::now() - start, waited);
+        Choice.Timed(bands, count, std::chrono::steady_clock::now() - start, waited);
     StoreMovers(sim, count);
 }
 

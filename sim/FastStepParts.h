@@ -4,13 +4,15 @@
 // is split by job: FastStep.cpp advances the particles, CellCopies.cpp files the
 // positions by cell and plans the threads' bands, StepThreads.cpp holds the worker
 // threads and the waits where bands meet, ThreadChoice.cpp chooses between one thread
-// and several, StepTargets.cpp names the kernels' instruction sets.
+// and several (TThreadChoice, which the tests drive alone), StepTargets.cpp names the
+// kernels' instruction sets.
 
 #include "sim/CellGrid.h"
 #include "sim/FastStep.h"
 #include "sim/ParticleRules.h"
 #include "sim/Particles.h"
 #include "sim/StepKernels.h"
+#include "sim/ThreadChoice.h"
 
 #include <atomic>
 #include <chrono>
@@ -183,17 +185,7 @@ struct TFastStep {
     TStepKernels Kernels{};
     int64_t KernelsAsked = -1;
 
-    // The time a particle took lately with one band and with several (0: not timed yet),
-    // the share of the threads' time they spent waiting in the last timed tick with
-    // several, the ticks since a choice was last tried and the ticks before the next
-    // trial, for ChooseThreads.
-    double PerParticle[2] = {0.0, 0.0};
-    double Waiting = 0.0;
-    int32_t SinceTried = 0, TryAfter = 0;
-    bool Trying = false;  // this tick tries the choice not taken lately
-    int32_t ChooseBands(int32_t bands, double tryOneFrom);
-    void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
-               std::chrono::steady_clock::duration waited);
+    TThreadChoice Choice;  // one thread or several, for ChooseThreads
 
     CellProgress Progress[GridCells][GridCells];
     int32_t BandOf[GridCells];

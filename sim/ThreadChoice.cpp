@@ -1,54 +1,62 @@
 // The choice between one thread and several for the fast step's tick (ChooseThreads):
 // the time a particle took on each lately, and when to try the one not taken.
-#include "sim/FastStepParts.h"
+#include "sim/ThreadChoice.h"
 
 #include <algorithm>
 #include <cmath>
 
-// The choice between one thread and several (ChooseThreads). TryEvery: the fewest ticks
-// between two trials of the choice not taken. TrialShare: a trial that lost may cost at
-// most this share of the time run until the next one, so that where one choice is far
-// slower (threads that lose their core can take a hundred times longer) it is tried
-// seldom. Recent: how much the last tick counts against the ones before. Clearly: how
-// much faster one thread must have been to be taken.
+namespace {
+
+// TryEvery: the fewest ticks between two trials of the choice not taken. TrialShare: a
+// trial that lost may cost at most this share of the time run until the next one, so
+// that where one choice is far slower (threads that lose their core can take a hundred
+// times longer) it is tried seldom. TryThreadsAtMost: threads that lost to one thread
+// again are tried after twice as many ticks as the time before, up to this many, so
+// that while another program keeps a core busy their trials, and the disturbance each
+// leaves behind, grow rare; its end is still seen within that many ticks. Recent: how
+// much the last tick counts against the ones before. Clearly: how much faster one
+// thread must have been to be taken.
 constexpr int32_t TryEvery = 50;
 constexpr double TrialShare = 0.02;
+constexpr int32_t TryThreadsAtMost = 800;
 constexpr double Recent = 0.25;
 constexpr double Clearly = 1.1;
 
-// The bands for this tick: those planned, or one while one was clearly faster lately.
+}  // namespace
+
 // On several threads, one is tried only after a tick in which they spent much of their
-// time waiting for each other (TStepSettings::TryOneThreadFrom), which is how another
-// program taking a core shows, so that a quiet machine seldom pays for a one-thread
-// tick. On one thread, several are tried again when due, so that the end of that
-// program is seen.
-int32_t TFastStep::ChooseBands(int32_t bands, double tryOneFrom)
+// time waiting for each other (tryOneFrom), which is how another program taking a core
+// shows, so that a quiet machine seldom pays for a one-thread tick. On one thread,
+// several are tried again when due, so that the end of that program is seen.
+int32_t TThreadChoice::Bands(int32_t planned, double tryOneFrom)
 {
-    const double one = PerParticle[0], several = PerParticle[1];
+    const double one = FPerParticle[0], several = FPerParticle[1];
     if (several == 0.0)
-        return bands;  // the threads first
+        return planned;  // the threads first
     const bool oneFaster = one != 0.0 && one * Clearly < several;
-    const bool due = ++SinceTried >= TryAfter;
-    if (!due || (!oneFaster && Waiting < tryOneFrom))
-        return oneFaster ? 1 : bands;
-    Trying = true;
-    return oneFaster ? bands : 1;
+    const bool due = ++FSinceTried >= FTryAfter;
+    if (!due || (!oneFaster && FWaiting < tryOneFrom))
+        return oneFaster ? 1 : planned;
+    FTrying = true;
+    return oneFaster ? planned : 1;
 }
 
-void TFastStep::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
-                      std::chrono::steady_clock::duration waited)
+void TThreadChoice::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
+                          std::chrono::steady_clock::duration waited)
 {
     const double perParticle = std::chrono::duration<double>(took).count() / count;
-    double& kept = PerParticle[bands > 1 ? 1 : 0];
+    double& kept = FPerParticle[bands > 1 ? 1 : 0];
     // A tried choice was last timed long ago: its new time replaces the old one.
-    kept = kept == 0.0 || Trying ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
+    kept = kept == 0.0 || FTrying ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
     if (bands > 1)
-        Waiting = std::chrono::duration<double>(waited) / (took * bands);
-    if (Trying) {
-        const double other = PerParticle[bands > 1 ? 0 : 1];
+        FWaiting = std::chrono::duration<double>(waited) / (took * bands);
+    if (FTrying) {
+        const double other = FPerParticle[bands > 1 ? 0 : 1];
         const double lost = other == 0.0 ? 0.0 : (perParticle - other) / (TrialShare * other);
-        TryAfter = static_cast<int32_t>(std::clamp(std::ceil(lost), double{TryEvery}, 1e6));
-        SinceTried = 0;
-        Trying = false;
+        const bool threadsLostAgain = bands > 1 && other != 0.0 && other * Clearly < perParticle;
+        const double backedOff = threadsLostAgain ? std::min(2.0 * FTryAfter, double{TryThreadsAtMost}) : 0.0;
+        FTryAfter = static_cast<int32_t>(std::clamp(std::max(std::ceil(lost), backedOff), double{TryEvery}, 1e6));
+        FSinceTried = 0;
+        FTrying = false;
     }
 }

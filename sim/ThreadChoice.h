@@ -1,0 +1,29 @@
+#pragma once
+// The fast step's choice between one thread and several for each tick
+// (TStepSettings::ChooseThreads), from how long its ticks took lately.
+
+#include <chrono>
+#include <cstdint>
+
+class TThreadChoice {
+public:
+    // The bands for this tick: those planned, or one while one was clearly faster lately,
+    // and now and then the choice not taken, as a trial.
+    int32_t Bands(int32_t planned, double tryOneFrom);
+
+    // A tick on `bands` bands moved `count` particles in `took`; the threads waited for
+    // each other `waited` in all. (A tick that started the threads says nothing of the
+    // ticks after it and is not timed.)
+    void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
+               std::chrono::steady_clock::duration waited);
+
+private:
+    // The time a particle took lately with one band and with several (0: not timed yet),
+    // the share of the threads' time they spent waiting in the last timed tick with
+    // several, the ticks since a choice was last tried and the ticks before the next
+    // trial.
+    double FPerParticle[2] = {0.0, 0.0};
+    double FWaiting = 0.0;
+    int32_t FSinceTried = 0, FTryAfter = 0;
+    bool FTrying = false;  // this tick tries the choice not taken lately
+};
