@@ -174,9 +174,8 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
         newThreads = Pool.Resize(bands);
         waited = Pool.Run(bands);
     }
-    // A tick that started the threads says nothing of the ticks after it.
-    if (choose && !newThreads)
-        Choice.Timed(bands, count, std::chrono::steady_clock::now() - start, waited);
+    if (choose)
+        Choice.Timed(bands, count, std::chrono::steady_clock::now() - start, waited, newThreads);
     StoreMovers(sim, count);
 }
 

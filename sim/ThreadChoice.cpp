@@ -42,14 +42,18 @@ int32_t TThreadChoice::Bands(int32_t planned, double tryOneFrom)
 }
 
 void TThreadChoice::Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
-                          std::chrono::steady_clock::duration waited)
+                          std::chrono::steady_clock::duration waited, bool started)
 {
     const double perParticle = std::chrono::duration<double>(took).count() / count;
     double& kept = FPerParticle[bands > 1 ? 1 : 0];
-    // A tried choice was last timed long ago: its new time replaces the old one.
-    kept = kept == 0.0 || FTrying ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
-    if (bands > 1)
+    // A tried choice was last timed long ago, and a start is slower than the ticks after
+    // it: the new time replaces the old one.
+    const bool replace = kept == 0.0 || FTrying || (bands > 1 && FStarting);
+    kept = replace ? perParticle : Recent * perParticle + (1.0 - Recent) * kept;
+    if (bands > 1) {
         FWaiting = std::chrono::duration<double>(waited) / (took * bands);
+        FStarting = started;
+    }
     if (FTrying) {
         const double other = FPerParticle[bands > 1 ? 0 : 1];
         const double lost = other == 0.0 ? 0.0 : (perParticle - other) / (TrialShare * other);

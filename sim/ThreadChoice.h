@@ -12,10 +12,11 @@ public:
     int32_t Bands(int32_t planned, double tryOneFrom);
 
     // A tick on `bands` bands moved `count` particles in `took`; the threads waited for
-    // each other `waited` in all. (A tick that started the threads says nothing of the
-    // ticks after it and is not timed.)
+    // each other `waited` in all. A tick that `started` the threads paid for their start
+    // as well: its time stands only until the next tick on threads is timed, but its
+    // waits count as any tick's, so that a core taken from the start is seen at once.
     void Timed(int32_t bands, int32_t count, std::chrono::steady_clock::duration took,
-               std::chrono::steady_clock::duration waited);
+               std::chrono::steady_clock::duration waited, bool started);
 
 private:
     // The time a particle took lately with one band and with several (0: not timed yet),
@@ -25,5 +26,6 @@ private:
     double FPerParticle[2] = {0.0, 0.0};
     double FWaiting = 0.0;
     int32_t FSinceTried = 0, FTryAfter = 0;
-    bool FTrying = false;  // this tick tries the choice not taken lately
+    bool FTrying = false;    // this tick tries the choice not taken lately
+    bool FStarting = false;  // the time with several is the tick's that started them
 };

@@ -19,7 +19,7 @@ struct TickTime {
 };
 
 // Runs `ticks` ticks of 1000 particles on two planned bands, as the fast step does: the
-// first tick starts the threads and is not timed. Returns the bands of every tick.
+// first tick starts the threads. Returns the bands of every tick.
 std::vector<int32_t> RunTicks(int ticks, const std::function<TickTime(int tick, int32_t bands)>& time)
 {
     TThreadChoice choice;
@@ -27,8 +27,7 @@ std::vector<int32_t> RunTicks(int ticks, const std::function<TickTime(int tick, 
     for (int tick = 0; tick < ticks; ++tick) {
         const int32_t b = choice.Bands(2, 0.3);
         const TickTime t = time(tick, b);
-        if (tick > 0)
-            choice.Timed(b, 1000, t.Took, t.Waited);
+        choice.Timed(b, 1000, t.Took, t.Waited, tick == 0);
         bands.push_back(b);
     }
     return bands;
@@ -51,9 +50,9 @@ TickTime Busy(int, int32_t bands)
 
 TEST(ThreadChoice, ThreadsThatKeepLosingAreTriedAtGrowingIntervals)
 {
-    // One thread is tried after the first timed tick; the threads after 50 ticks, then
-    // 100, 200, 400 and at most 800.
-    EXPECT_EQ(TicksOn(RunTicks(3000, Busy), true), (std::vector<int>{0, 1, 52, 152, 352, 752, 1552, 2352}));
+    // One thread is tried right after the tick that started the threads; the threads
+    // after 50 ticks, then 100, 200, 400 and at most 800.
+    EXPECT_EQ(TicksOn(RunTicks(3000, Busy), true), (std::vector<int>{0, 51, 151, 351, 751, 1551, 2351}));
 }
 
 TEST(ThreadChoice, FarSlowerThreadsAreTriedAsSeldomAsTheirCostAsks)
@@ -63,13 +62,13 @@ TEST(ThreadChoice, FarSlowerThreadsAreTriedAsSeldomAsTheirCostAsks)
     const auto far = [](int, int32_t bands) {
         return bands > 1 ? TickTime{microseconds(100000), microseconds(150000)} : TickTime{microseconds(1000), {}};
     };
-    EXPECT_EQ(TicksOn(RunTicks(12000, far), true), (std::vector<int>{0, 1, 52, 5002, 9952}));
+    EXPECT_EQ(TicksOn(RunTicks(12000, far), true), (std::vector<int>{0, 51, 5001, 9951}));
 }
 
 TEST(ThreadChoice, TheThreadsComeBackWhenTheCoreIsFreeAgain)
 {
     // The busy program ends at tick 1000; from then the threads take half one thread's
-    // time and barely wait. They are back by the next trial, at tick 1552, and stay.
+    // time and barely wait. They are back by the next trial, at tick 1551, and stay.
     const auto ends = [](int tick, int32_t bands) {
         if (tick < 1000)
             return Busy(tick, bands);
@@ -78,7 +77,7 @@ TEST(ThreadChoice, TheThreadsComeBackWhenTheCoreIsFreeAgain)
     const std::vector<int32_t> bands = RunTicks(4000, ends);
     const std::vector<int> one = TicksOn(bands, false);
     ASSERT_FALSE(one.empty());
-    EXPECT_EQ(one.back(), 1551);
+    EXPECT_EQ(one.back(), 1550);
 }
 
 TEST(ThreadChoice, OneThreadThatLosesIsTriedAtTheShortestInterval)
@@ -88,7 +87,22 @@ TEST(ThreadChoice, OneThreadThatLosesIsTriedAtTheShortestInterval)
     const auto waiting = [](int, int32_t bands) {
         return bands > 1 ? TickTime{microseconds(1000), microseconds(800)} : TickTime{microseconds(1500), {}};
     };
-    EXPECT_EQ(TicksOn(RunTicks(260, waiting), false), (std::vector<int>{2, 52, 102, 152, 202, 252}));
+    EXPECT_EQ(TicksOn(RunTicks(260, waiting), false), (std::vector<int>{1, 51, 101, 151, 201, 251}));
+}
+
+TEST(ThreadChoice, TheStartsTimeStandsOnlyUntilTheNextTickOnThreads)
+{
+    // The tick that starts the threads takes ten times one thread's time, the ticks after
+    // it 0.6 of it; at tick 3 the threads wait much once, so one thread is tried at tick
+    // 4. It loses against the threads' time since the start, and is not kept.
+    const auto slowStart = [](int tick, int32_t bands) {
+        if (bands == 1)
+            return TickTime{microseconds(1000), {}};
+        if (tick == 0)
+            return TickTime{microseconds(10000), microseconds(100)};
+        return TickTime{microseconds(600), microseconds(tick == 3 ? 600 : 60)};
+    };
+    EXPECT_EQ(TicksOn(RunTicks(200, slowStart), false), (std::vector<int>{4}));
 }
 
 TEST(ThreadChoice, AQuietMachineStaysOnThreads)
