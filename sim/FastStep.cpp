@@ -35,14 +35,15 @@ inline bool Apart(const Mover& a, const Mover& b)
 }
 
 // How many particles from movers[0] on, at most `available`, form a group: each one
-// apart from all before it, and none but a lone first one a particle that must wait.
-template <typename Waits>
-int32_t GroupLength(const Mover* movers, int32_t available, bool useGroups, Waits waits)
+// apart from all before it, and none but a lone first one a particle that must wait
+// (mustWait(m) for movers[m]).
+template <typename MustWait>
+int32_t GroupLength(const Mover* movers, int32_t available, bool useGroups, MustWait mustWait)
 {
-    if (!useGroups || waits(movers[0]))
+    if (!useGroups || mustWait(0))
         return 1;
     int32_t g = 1;
-    for (; g < GroupSize && g < available && !waits(movers[g]); ++g) {
+    for (; g < GroupSize && g < available && !mustWait(g); ++g) {
         bool apart = true;
         for (int32_t m = 0; m < g && apart; ++m)
             apart = Apart(movers[m], movers[g]);
@@ -122,11 +123,10 @@ void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
 
 void TFastStep::MoveBand(int32_t band, Scratch& s)
 {
-    const auto waits = [this](const Mover& m) { return WaitLeft[m.CellX] || WaitRight[m.CellX]; };
     const int32_t end = BandStart[band + 1];
     for (int32_t k = BandStart[band]; k < end;) {
         Mover* movers = Movers + k;
-        const int32_t g = GroupLength(movers, end - k, UseGroups, waits);
+        const int32_t g = GroupLength(movers, end - k, UseGroups, [this, k](int32_t m) { return MustWait(k + m); });
         if (g > 1) {
             AdvanceGroup<GroupSize>(movers, g, s);
         } else {
@@ -137,10 +137,13 @@ void TFastStep::MoveBand(int32_t band, Scratch& s)
             if (WaitRight[column])
                 WaitForCells(column + 1, row, i, s);
             AdvanceGroup<1>(movers, 1, s);
-            // Release: publishes the new position written into the cell copy (and that
-            // the old one has been read) to the thread that waits on this cell.
+        }
+        // Release: publishes the new positions written into the cell copies (and that the
+        // old ones have been read) to the thread that waits on these cells.
+        for (int32_t m = 0; m < g; ++m) {
+            const int32_t column = movers[m].CellX;
             if (WaitLeft[column] || WaitRight[column])
-                Progress[column][row].Next.store(NextInCell[i], std::memory_order_release);
+                Progress[column][movers[m].CellY].Next.store(NextInCell[BandList[k + m]], std::memory_order_release);
         }
         k += g;
     }

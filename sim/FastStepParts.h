@@ -83,10 +83,11 @@ struct Scratch {
 // thread. Before such a particle moves it waits until every lower-indexed particle of
 // the three neighbouring cells across the edge has moved: then it reads their new
 // positions, and they have read its old one. The thread holding the lower index can
-// always go on, so nobody waits for ever. A particle that waits is advanced alone;
-// the others of a band go in groups, which nobody outside the band reads. Progress is
-// kept per cell rather than per column, so that a wait holds only for true neighbours
-// and each counter's cache line moves between the cores less often.
+// always go on, so nobody waits for ever. A particle that has to wait is advanced
+// alone; the others of a band go in groups, an edge particle whose neighbours across
+// have moved already among them, its own move made known once its group is done.
+// Progress is kept per cell rather than per column, so that a wait holds only for true
+// neighbours and each counter's cache line moves between the cores less often.
 
 constexpr int32_t MaxBands = GridCells;
 
@@ -154,6 +155,8 @@ struct TFastStep {
     void Finish(Mover& p, int32_t n, double vx, double vy);
     template <int32_t G>
     void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);
+    bool MovedBelow(int32_t column, int32_t row, int32_t i) const;
+    bool MustWait(int32_t k) const;
     void WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const;
 
     // Copies of the positions sorted by cell, each cell's particles in list order

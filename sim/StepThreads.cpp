@@ -96,23 +96,40 @@ void StepPool::Serve(int32_t band, uint32_t seen)
     }
 }
 
-// Waits until the cells of `column` next to `row` hold no unmoved particle below i, and
-// adds the time that took to s.Waited.
-void TFastStep::WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const
+// Whether the cells of `column` next to `row` hold no unmoved particle below i.
+bool TFastStep::MovedBelow(int32_t column, int32_t row, int32_t i) const
 {
     for (int32_t r = std::max(row - 1, 0); r <= std::min(row + 1, GridCells - 1); ++r) {
         // Acquire: pairs with the release in MoveBand, so that the neighbours' new
         // positions in the cell copies are seen once their progress is.
-        if (Progress[column][r].Next.load(std::memory_order_acquire) >= i)
-            continue;
-        const auto from = std::chrono::steady_clock::now();
-        int spins = 0;
-        while (Progress[column][r].Next.load(std::memory_order_acquire) < i) {
-            if (++spins < 256)
-                SpinPause();
-            else
-                std::this_thread::yield();  // more threads than cores: let the others run
-        }
-        s.Waited += std::chrono::steady_clock::now() - from;
+        if (Progress[column][r].Next.load(std::memory_order_acquire) < i)
+            return false;
     }
+    return true;
+}
+
+// Whether the particle Movers[k], at a band's edge, has a neighbour across it with a
+// lower index that has not moved yet.
+bool TFastStep::MustWait(int32_t k) const
+{
+    const Mover& m = Movers[k];
+    const int32_t i = BandList[k];
+    return (WaitLeft[m.CellX] && !MovedBelow(m.CellX - 1, m.CellY, i)) ||
+           (WaitRight[m.CellX] && !MovedBelow(m.CellX + 1, m.CellY, i));
+}
+
+// Waits until the cells of `column` next to `row` hold no unmoved particle below i, and
+// adds the time that took to s.Waited.
+void TFastStep::WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const
+{
+    if (MovedBelow(column, row, i))
+        return;
+    const auto from = std::chrono::steady_clock::now();
+    for (int spins = 1; !MovedBelow(column, row, i); ++spins) {
+        if (spins < 256)
+            SpinPause();
+        else
+            std::this_thread::yield();  // more threads than cores: let the others run
+    }
+    s.Waited += std::chrono::steady_clock::now() - from;
 }
