@@ -5,6 +5,7 @@
 // runs of its nine cells.
 
 #include "sim/CellGrid.h"
+#include "sim/FastStep.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/StepKernels.h"
@@ -47,10 +48,12 @@ struct CellCopies {
     std::vector<int32_t> CellOf;   // particle i's cell at i - 1
     double CutOffSquare = 0.0, Repel = 0.0;
     std::vector<double> VX, VY;  // particle i's velocity at i - 1
+    bool FetchAhead = false;     // as the fast step's filter runs at this count
 
     explicit CellCopies(const TSimulation& sim)
     {
         const int32_t count = sim.ActiveCount;
+        FetchAhead = count >= TStepSettings{}.FetchAheadFrom;
         CutOffSquare = sim.CutOff * sim.CutOff;
         Repel = sim.RepelCoef;
         Start.assign(CellColumns * CellColumns + 1, 0);

@@ -237,7 +237,8 @@ int64_t FilterRange(const TStepKernels& k, WorkingSet& w, int64_t from, int64_t 
         double* px = const_cast<double*>(w.PX);
         const double own = px[s.Own];
         px[s.Own] = INFINITY;
-        near += k.Filter(s.X, s.Y, cutOffSquare, w.PX, w.PY, s.Begin, s.End, s.Cells, b.DX.data(), b.DY.data());
+        // The kernel itself over each working set, without fetching ahead.
+        near += k.Filter(s.X, s.Y, cutOffSquare, w.PX, w.PY, s.Begin, s.End, s.Cells, b.DX.data(), b.DY.data(), false);
         px[s.Own] = own;
     }
     return near;
@@ -470,7 +471,7 @@ int main(int argc, char** argv)
                 const double own = px[q.Own];
                 px[q.Own] = INFINITY;
                 const int32_t found = k.Filter(q.X, q.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(), q.Begin,
-                                               q.End, q.Cells, lists.DX.data() + at, lists.DY.data() + at);
+                                               q.End, q.Cells, lists.DX.data() + at, lists.DY.data() + at, false);
                 px[q.Own] = own;
                 // A list no longer than the room left, so that the smallest set fits L1.
                 const int32_t n = std::min<int32_t>(found, std::max<int32_t>(KernelLanes, int32_t(room - at)));
@@ -543,7 +544,7 @@ int main(int argc, char** argv)
                     const double own = px[s.Own];
                     px[s.Own] = INFINITY;
                     n[m] = best.Filter(s.X, s.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(), s.Begin, s.End,
-                                       s.Cells, member[m].DX.data(), member[m].DY.data());
+                                       s.Cells, member[m].DX.data(), member[m].DY.data(), cloud.FetchAhead);
                     px[s.Own] = own;
                     if (level == 1 || level == 2)
                         best.Pushes(member[m].DX.data(), member[m].DY.data(), n[m], cloud.Repel,
@@ -597,7 +598,7 @@ int main(int argc, char** argv)
                     continue;
                 filterVectors += VectorsOf(s, 8);
                 const int32_t n = best.Filter(s.X, s.Y, cloud.CutOffSquare, cloud.PX.data(), cloud.PY.data(), s.Begin,
-                                              s.End, s.Cells, member[0].DX.data(), member[0].DY.data());
+                                              s.End, s.Cells, member[0].DX.data(), member[0].DY.data(), false);
                 nearPairs += n;
                 pushVectors += (n + 7) / 8;
                 longest = std::max(longest, n);

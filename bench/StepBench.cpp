@@ -235,7 +235,7 @@ public:
                                                : order == CellOrder ? cellOrder_[n]
                                                                     : cellOrder_[cellOrder_.size() / 2]];
             const int32_t found = k.Filter(s.X, s.Y, copies_.CutOffSquare, copies_.PX.data(), copies_.PY.data(),
-                                           s.Begin, s.End, s.Cells, bx_.data(), by_.data());
+                                           s.Begin, s.End, s.Cells, bx_.data(), by_.data(), copies_.FetchAhead);
             if (pushes)
                 k.Pushes(bx_.data(), by_.data(), found, copies_.Repel, pxy_.data());
             for (int32_t c = 0; c < s.Cells; ++c)

@@ -79,7 +79,8 @@ int32_t TFastStep::GatherNear(const Mover& p, Buffers& s)
     for (int32_t i = 0; i < 9; ++i)
         if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
             ++cells;
-    return Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get());
+    return Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get(),
+                          FetchAhead);
 }
 
 // The new skip count or velocity (vx, vy after the pushes), then pull and friction,
@@ -161,6 +162,7 @@ void TFastStep::Advance(TSimulation& sim, int32_t threads, const TStepSettings& 
     Sim = &sim;
     CutOffSquare = SquareThreshold(sim.CutOff);
     UseGroups = count >= settings.GroupsFrom;
+    FetchAhead = count >= settings.FetchAheadFrom;
     BuildCellCopies(sim, count);
 
     const int32_t perThread = std::max(settings.ParticlesPerThread, 1);

@@ -183,6 +183,7 @@ struct TFastStep {
     // The squared-distance threshold of the tick's CutOff (SquareThreshold).
     double CutOffSquare = 0.0;
     bool UseGroups = false;
+    bool FetchAhead = false;  // TStepSettings::FetchAheadFrom reached
     // The kernels of this tick's target (sim/StepKernels.h), looked up again only when
     // the settings ask for another target than the last tick did.
     TStepKernels Kernels{};

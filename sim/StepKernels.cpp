@@ -127,9 +127,13 @@ HWY_INLINE auto Near(V q, V T)
 #endif
 }
 
+// How far ahead the filter asks for its runs, in doubles: 8 cache lines.
+constexpr int32_t FetchAhead = 64;
+constexpr int32_t LineDoubles = 64 / sizeof(double);
+
 int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
                const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
-               double* HWY_RESTRICT by)
+               double* HWY_RESTRICT by, bool fetchAhead)
 {
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
@@ -142,6 +146,16 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
         // the compiler knows, so end[c] in the loop's test would be loaded at every vector.
         const int32_t last = end[c];
         for (int32_t k = begin[c]; k < last; k += lanes) {
+            // The run ahead, once a line, as non-temporal: into the first-level cache and
+            // out again soon, so that it pushes neither the lists just written nor the
+            // second-level cache's other copies out (the same fetch into all caches
+            // gained nothing). Where the copies fit the second-level cache, it costs
+            // more than it saves. Near a run's end this asks for a few lines of the cell
+            // after it in memory, which may go unused.
+            if (fetchAhead && (lanes >= LineDoubles || k % LineDoubles == 0)) {
+                __builtin_prefetch(px + k + FetchAhead, 0, 0);
+                __builtin_prefetch(py + k + FetchAhead, 0, 0);
+            }
             const auto dx = hn::Sub(X, hn::Load(d, px + k));
             const auto dy = hn::Sub(Y, hn::Load(d, py + k));
             const auto q = hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy));

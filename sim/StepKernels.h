@@ -21,9 +21,11 @@ struct TStepKernels {
     // [begin[c], end[c]), c < cells, whose squared distance q is not q >= cutOffSquare,
     // in slot order, and returns their number. Runs start and end on multiples of
     // KernelLanes, and px, py are aligned to KernelLanes doubles. bx and by need room
-    // for KernelLanes doubles past the result.
+    // for KernelLanes doubles past the result. With fetchAhead it asks for each run's
+    // lines ahead of the tests, past the first-level cache (for copies larger than the
+    // second-level cache).
     int32_t (*Filter)(double x, double y, double cutOffSquare, const double* px, const double* py, const int32_t* begin,
-                      const int32_t* end, int32_t cells, double* bx, double* by);
+                      const int32_t* end, int32_t cells, double* bx, double* by, bool fetchAhead);
 
     // The pushes of the first n offsets as pairs pxy[2k], pxy[2k + 1] = dx * f, dy * f,
     // f = min(repel / (d * d * d), 1) with d = max(sqrt(dx * dx + dy * dy), 1), as the
