@@ -128,7 +128,7 @@ HWY_INLINE auto Near(V q, V T)
 }
 
 // How far ahead the filter asks for its runs, in doubles: 8 cache lines.
-constexpr int32_t FetchAhead = 64;
+constexpr int32_t FetchAheadDoubles = 64;
 constexpr int32_t LineDoubles = 64 / sizeof(double);
 
 int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
@@ -153,8 +153,8 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
             // more than it saves. Near a run's end this asks for a few lines of the cell
             // after it in memory, which may go unused.
             if (fetchAhead && (lanes >= LineDoubles || k % LineDoubles == 0)) {
-                __builtin_prefetch(px + k + FetchAhead, 0, 0);
-                __builtin_prefetch(py + k + FetchAhead, 0, 0);
+                __builtin_prefetch(px + k + FetchAheadDoubles, 0, 0);
+                __builtin_prefetch(py + k + FetchAheadDoubles, 0, 0);
             }
             const auto dx = hn::Sub(X, hn::Load(d, px + k));
             const auto dy = hn::Sub(Y, hn::Load(d, py + k));
