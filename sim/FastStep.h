@@ -18,10 +18,10 @@ struct TStepSettings {
     // overlaps one particle's additions with the next one's search by itself, and
     // grouping costs more than it saves.
     int32_t GroupsFrom = 50000;
-    // The fewest particles for which the distance tests ask for the cell copies ahead,
-    // past the first-level cache (16 bytes a particle, filed well beyond a second-level
-    // cache of a megabyte here): measured 3 % faster at 150 000 points and 2 - 4 % at
-    // 200 000, but 1 - 2 % slower at 100 000 and 20 000.
+    // The fewest particles for which the distance tests ask for the cell copies ahead
+    // (16 bytes a particle: from here on well beyond a second-level cache of a
+    // megabyte): measured 3 % faster at 150 000 points and 2 - 4 % at 200 000, but
+    // 1 - 2 % slower at 100 000 and 20 000.
     int32_t FetchAheadFrom = 150000;
     // The fewest particles worth a thread of their own: below it a thread more costs
     // more in hand-over than it saves.
