@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -419,7 +420,15 @@ TEST_F(LinEditTest, TheOpenDialogGivesAPathRelativeToTheCurrentDirectory)
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
         directory = dialog->directory().absolutePath();
-        dialog->selectFile(QString::fromStdString(Folder + "/sub/x.dat"));
+        // Typed into the name field as a user does: selectFile leaves a field that has
+        // the focus as it is, and whether it has depends on the window system.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "the file dialog has no name field";
+            dialog->reject();
+            return;
+        }
+        name->setText(QString::fromStdString(Folder + "/sub/x.dat"));
         static_cast<QDialog*>(dialog)->accept();  // confirms like the Open button
     });
     edit->SetText("missing");
