@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 TStepKernels FastStepParts::KernelsFor(int64_t target)
 {
     const std::vector<TStepKernels> runnable = RunnableStepKernels();
@@ -47,6 +51,16 @@ TStepTarget StepTargetFor(const TStepSettings& settings)
 
 int32_t DefaultStepThreads()
 {
-    const unsigned n = std::thread::hardware_concurrency();
+    // The processors this process may run on: under taskset, a container's cpuset or a
+    // job scheduler that is fewer than the machine's, and threads beyond them only wait
+    // for each other's time slices.
+    unsigned n = 0;
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        n = static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
+    if (n == 0)
+        n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(n, MaxBands));
 }

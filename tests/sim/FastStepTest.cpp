@@ -2,6 +2,7 @@
 // scenario, kernel target, grouping and thread count.
 
 #include "sim/FastStep.h"
+#include "sim/CellGrid.h"
 #include "sim/Particles.h"
 #include "sim/Simulation.h"
 #include "sim/Step.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <limits>
@@ -16,6 +18,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -171,5 +177,32 @@ TEST(StepTargets, ATargetTheProcessorCannotRunIsRefused)
         }
     }
 }
+
+#if defined(__linux__)
+// The default counts the processors the process may run on, not the machine's: under
+// taskset or a cpuset, threads beyond them would only wait for each other; at most
+// one a grid column.
+TEST(DefaultStepThreads, CountsTheProcessorsThisThreadMayRunOn)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &before))
+            cpus.push_back(cpu);
+    for (const size_t allowed : {size_t{1}, size_t{2}}) {
+        if (allowed > cpus.size())
+            continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t k = 0; k < allowed; ++k)
+            CPU_SET(cpus[k], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(DefaultStepThreads(), static_cast<int32_t>(allowed));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(DefaultStepThreads(), std::min<int32_t>(static_cast<int32_t>(cpus.size()), GridCells));
+}
+#endif
 
 }  // namespace
