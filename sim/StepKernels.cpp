@@ -131,6 +131,12 @@ HWY_INLINE auto Near(V q, V T)
 constexpr int32_t FetchAheadDoubles = 64;
 constexpr int32_t LineDoubles = 64 / sizeof(double);
 
+// Whether the filter stores each vector's near lanes a vector late (see Filter): on
+// x86's vector targets, where it was measured faster. The scalar target's one-lane loop
+// it made a quarter slower; on arm64 it was never timed (qemu's times say nothing).
+constexpr bool FilterStoresLate =
+    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4;
+
 int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
                const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
                double* HWY_RESTRICT by, bool fetchAhead)
@@ -141,6 +147,15 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
     const auto Y = hn::Set(d, y);
     const auto T = hn::Set(d, cutOffSquare);
     size_t n = 0;
+    // A vector's near lanes go where the count of the near lanes before it says, and
+    // that count is known only some 20 cycles after the vector's loads: stores issued at
+    // once wait for their address and hold up the loop. So each vector's compressed
+    // offsets wait in registers and are stored after the next vector's test, when their
+    // place is known (a sixth less filter time at 200 000 points on AVX3). The lists come
+    // out the same: the same whole-vector stores in the same order. `late` starts empty;
+    // what its first store writes, the next store writes again.
+    auto lateX = hn::Zero(d), lateY = hn::Zero(d);
+    size_t late = 0;
     for (int32_t c = 0; c < cells; ++c) {
         // The run's end read once: the vector stores below may write any memory as far as
         // the compiler knows, so end[c] in the loop's test would be loaded at every vector.
@@ -162,10 +177,24 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
             const auto near = Near(q, T);
             // Compressed in registers and stored as whole vectors: the buffers have room
             // past any length.
-            hn::StoreU(CompressNear(d, dx, near), d, bx + n);
-            hn::StoreU(CompressNear(d, dy, near), d, by + n);
-            n += hn::CountTrue(d, near);
+            if constexpr (FilterStoresLate) {
+                hn::StoreU(lateX, d, bx + n);
+                hn::StoreU(lateY, d, by + n);
+                n += late;
+                lateX = CompressNear(d, dx, near);
+                lateY = CompressNear(d, dy, near);
+                late = hn::CountTrue(d, near);
+            } else {
+                hn::StoreU(CompressNear(d, dx, near), d, bx + n);
+                hn::StoreU(CompressNear(d, dy, near), d, by + n);
+                n += hn::CountTrue(d, near);
+            }
         }
+    }
+    if constexpr (FilterStoresLate) {
+        hn::StoreU(lateX, d, bx + n);
+        hn::StoreU(lateY, d, by + n);
+        n += late;
     }
     return static_cast<int32_t>(n);
 }
