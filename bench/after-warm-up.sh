@@ -30,15 +30,18 @@ for round in 1 2 3; do
     done
   done
 done
-# One core kept busy by another process: the default thread count against one thread.
-yes >/dev/null &
+# One core kept busy by another process: the default thread count against one thread,
+# the busy process and the runners on the processors CPUS (0-1 unless set), as on a
+# two-core machine.
+cpus=${CPUS:-0-1}
+taskset -c "$cpus" yes >/dev/null &
 busy=$!
 for which in before after; do
   exe=$(runner_of "$which")
-  echo "busy $which 20k-default-300 $(ms "$exe" --points 20000 --ticks 300)"
-  echo "busy $which 20k-1t-300 $(ms "$exe" --points 20000 --threads 1 --ticks 300)"
-  echo "busy $which 200k-default-25 $(ms "$exe" --points 200000 --ticks 25)"
-  echo "busy $which 200k-1t-25 $(ms "$exe" --points 200000 --threads 1 --ticks 25)"
+  echo "busy $which 20k-default-300 $(ms taskset -c "$cpus" "$exe" --points 20000 --ticks 300)"
+  echo "busy $which 20k-1t-300 $(ms taskset -c "$cpus" "$exe" --points 20000 --threads 1 --ticks 300)"
+  echo "busy $which 200k-default-25 $(ms taskset -c "$cpus" "$exe" --points 200000 --ticks 25)"
+  echo "busy $which 200k-1t-25 $(ms taskset -c "$cpus" "$exe" --points 200000 --threads 1 --ticks 25)"
 done
 kill $busy
 echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
