@@ -41,12 +41,13 @@ TEST(StepKernels, EveryRunnableSetIsAListedTarget)
 }
 
 // Every target's filter keeps the very offsets, in slot order, that the rule's own test
-// keeps: runs of one vector and of several, none near and all near, lists that end on a
-// near vector or a far one, a NaN (which "not q >= T" lets through) and infinitely far
-// padding.
+// keeps: runs of one vector and of several, long runs that the filter takes in blocks
+// when it fetches ahead (with vectors after the last block and without), none near and
+// all near, lists that end on a near vector or a far one, a NaN (which "not q >= T" lets
+// through) and infinitely far padding.
 TEST(StepKernels, TheFilterKeepsTheNearOffsetsInSlotOrder)
 {
-    constexpr int32_t Slots = 16 * KernelLanes;
+    constexpr int32_t Slots = 44 * KernelLanes;
     alignas(64) double px[Slots], py[Slots];
     std::mt19937 random(7);
     std::uniform_real_distribution<double> position(0.0, 100.0);
@@ -70,6 +71,9 @@ TEST(StepKernels, TheFilterKeepsTheNearOffsetsInSlotOrder)
         {"all near", {4 * KernelLanes}, {5 * KernelLanes}},
         {"none near", {5 * KernelLanes}, {7 * KernelLanes}},
         {"a list that ends on a far run", {4 * KernelLanes, 5 * KernelLanes}, {5 * KernelLanes, 7 * KernelLanes}},
+        {"long runs of 15, 13 and 12 vectors",
+         {0, 15 * KernelLanes, 32 * KernelLanes},
+         {15 * KernelLanes, 28 * KernelLanes, 44 * KernelLanes}},
         {"nine runs in visit order", {8, 0, 40, 64, 16, 88, 32, 104, 120}, {16, 8, 56, 88, 24, 104, 40, 120, 128}},
     };
     const double x = 50.0, y = 50.0, T = 30.0 * 30.0;
