@@ -137,118 +137,162 @@ constexpr int32_t LineDoubles = 64 / sizeof(double);
 constexpr bool FilterStoresLate =
     HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4;
 
-// How many vectors the filter tests together in a long run, storing them after the
-// next block's test; 0 for none. AVX-512's 32 registers hold two blocks of six (in a
-// loop of the filter alone at 200 000 points 94 - 95 ms against 110 - 112 one vector
-// late; blocks of four and eight were slower than six); AVX2's 16 would not.
+// The offsets of the vector at slot k and the lanes that are near.
+template <class V, class M>
+HWY_INLINE void TestVector(D d, V X, V Y, V T, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py, int32_t k,
+                           bool fetchAhead, V& dx, V& dy, M& near)
+{
+    // The run ahead, once a line, as non-temporal: into the first-level cache and out
+    // again soon, so that it pushes neither the lists just written nor the second-level
+    // cache's other copies out (the same fetch into all caches gained nothing). Where the
+    // copies fit the second-level cache, it costs more than it saves. Near a run's end
+    // this asks for a few lines of the cell after it in memory, which may go unused.
+    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
+    if (fetchAhead && (lanes >= LineDoubles || k % LineDoubles == 0)) {
+        __builtin_prefetch(px + k + FetchAheadDoubles, 0, 0);
+        __builtin_prefetch(py + k + FetchAheadDoubles, 0, 0);
+    }
+    dx = hn::Sub(X, hn::Load(d, px + k));
+    dy = hn::Sub(Y, hn::Load(d, py + k));
+    near = Near(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), T);
+}
+
+// The near lanes of the vector at slot k, moved to the front, and their number.
+template <class V>
+HWY_INLINE void NearOf(D d, V X, V Y, V T, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py, int32_t k,
+                       V& nearX, V& nearY, size_t& count)
+{
+    V dx, dy;
+    hn::Mask<D> near;
+    TestVector(d, X, Y, T, px, py, k, true, dx, dy, near);
+    nearX = CompressNear(d, dx, near);
+    nearY = CompressNear(d, dy, near);
+    count = hn::CountTrue(d, near);
+}
+
+// How many vectors the filter tests together in a long run where it fetches ahead,
+// storing them after the next block's test; 0 for none. AVX-512's 32 registers hold two
+// blocks of six (in a loop of the filter alone at 200 000 points 94 - 95 ms against 110 -
+// 112 one vector late; blocks of four and eight were slower than six); AVX2's 16 would
+// not.
 constexpr int32_t FilterBlock = HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL ? 6 : 0;
 
-template <int32_t Block, bool FetchAhead>
-HWY_INLINE int32_t FilterOf(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
-                            const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
-                            double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
+// The filter where it fetches ahead (150 000 points and more, some 30 vectors a run at
+// 200 000): runs of at least two blocks in blocks, the rest one vector late. A function
+// of its own, so that the blocks' registers do not crowd the short runs' loop (one loop
+// holding both was 3 - 8 % slower at 20 000 points, where a run is three vectors).
+template <int32_t Block>
+HWY_NOINLINE int32_t FilterInBlocks(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
+                                    const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end,
+                                    int32_t cells, double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
 {
+    using V = hn::Vec<D>;
+    const D d;
+    const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
+    const V X = hn::Set(d, x), Y = hn::Set(d, y), T = hn::Set(d, cutOffSquare);
+    size_t n = 0;
+    V lateX = hn::Zero(d), lateY = hn::Zero(d);
+    size_t late = 0;
+    for (int32_t c = 0; c < cells; ++c) {
+        const int32_t last = end[c];
+        int32_t k = begin[c];
+        if (last - k >= 2 * Block * lanes) {
+            V blockX[Block], blockY[Block];
+            size_t counts[Block];
+            for (int32_t b = 0; b < Block; ++b)
+                NearOf(d, X, Y, T, px, py, k + b * lanes, blockX[b], blockY[b], counts[b]);
+            hn::StoreU(lateX, d, bx + n);
+            hn::StoreU(lateY, d, by + n);
+            n += late;
+            for (k += Block * lanes; k + Block * lanes <= last; k += Block * lanes) {
+                V nextX[Block], nextY[Block];
+                size_t nextCounts[Block];
+                for (int32_t b = 0; b < Block; ++b)
+                    NearOf(d, X, Y, T, px, py, k + b * lanes, nextX[b], nextY[b], nextCounts[b]);
+                for (int32_t b = 0; b < Block; ++b) {
+                    hn::StoreU(blockX[b], d, bx + n);
+                    hn::StoreU(blockY[b], d, by + n);
+                    n += counts[b];
+                    blockX[b] = nextX[b];
+                    blockY[b] = nextY[b];
+                    counts[b] = nextCounts[b];
+                }
+            }
+            for (int32_t b = 0; b + 1 < Block; ++b) {
+                hn::StoreU(blockX[b], d, bx + n);
+                hn::StoreU(blockY[b], d, by + n);
+                n += counts[b];
+            }
+            lateX = blockX[Block - 1];
+            lateY = blockY[Block - 1];
+            late = counts[Block - 1];
+        }
+        for (; k < last; k += lanes) {
+            hn::StoreU(lateX, d, bx + n);
+            hn::StoreU(lateY, d, by + n);
+            n += late;
+            NearOf(d, X, Y, T, px, py, k, lateX, lateY, late);
+        }
+    }
+    hn::StoreU(lateX, d, bx + n);
+    hn::StoreU(lateY, d, by + n);
+    n += late;
+    return static_cast<int32_t>(n);
+}
+
+int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
+               const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
+               double* HWY_RESTRICT by, bool fetchAhead)
+{
+    if constexpr (FilterBlock > 0) {
+        if (fetchAhead)
+            return FilterInBlocks<FilterBlock>(x, y, cutOffSquare, px, py, begin, end, cells, bx, by);
+    }
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
     const auto X = hn::Set(d, x);
     const auto Y = hn::Set(d, y);
     const auto T = hn::Set(d, cutOffSquare);
-    // The near lanes of the vector at slot k, moved to the front, and their number.
-    const auto test = [&](int32_t k, auto& nearX, auto& nearY, size_t& count) HWY_ATTR {
-        // The run ahead, once a line, as non-temporal: into the first-level cache and out
-        // again soon, so that it pushes neither the lists just written nor the
-        // second-level cache's other copies out (the same fetch into all caches gained
-        // nothing). Where the copies fit the second-level cache, it costs more than it
-        // saves. Near a run's end this asks for a few lines of the cell after it in
-        // memory, which may go unused.
-        if (FetchAhead && (lanes >= LineDoubles || k % LineDoubles == 0)) {
-            __builtin_prefetch(px + k + FetchAheadDoubles, 0, 0);
-            __builtin_prefetch(py + k + FetchAheadDoubles, 0, 0);
-        }
-        const auto dx = hn::Sub(X, hn::Load(d, px + k));
-        const auto dy = hn::Sub(Y, hn::Load(d, py + k));
-        const auto near = Near(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), T);
-        nearX = CompressNear(d, dx, near);
-        nearY = CompressNear(d, dy, near);
-        count = hn::CountTrue(d, near);
-    };
-    // Stored as whole vectors: the buffers have room past any length.
     size_t n = 0;
-    const auto store = [&](auto nearX, auto nearY, size_t count) HWY_ATTR {
-        hn::StoreU(nearX, d, bx + n);
-        hn::StoreU(nearY, d, by + n);
-        n += count;
-    };
     // A vector's near lanes go where the count of the near lanes before it says, and
     // that count is known only some 20 cycles after the vector's loads: stores issued at
     // once wait for their address and hold up the loop. So each vector's compressed
-    // offsets wait in registers and are stored after the next vector's test, or in a
-    // long run after the next block's, when their place is known. The lists come out
-    // the same: the same whole-vector stores in the same order. `late` starts empty;
+    // offsets wait in registers and are stored after the next vector's test, when their
+    // place is known (a sixth less filter time at 200 000 points on AVX3). The lists come
+    // out the same: the same whole-vector stores in the same order. `late` starts empty;
     // what its first store writes, the next store writes again.
     auto lateX = hn::Zero(d), lateY = hn::Zero(d);
     size_t late = 0;
     for (int32_t c = 0; c < cells; ++c) {
-        // The run's end read once: the vector stores may write any memory as far as the
-        // compiler knows, so end[c] in the loop's test would be loaded at every vector.
+        // The run's end read once: the vector stores below may write any memory as far as
+        // the compiler knows, so end[c] in the loop's test would be loaded at every vector.
         const int32_t last = end[c];
-        int32_t k = begin[c];
-        if constexpr (Block > 0) {
-            if (last - k >= 2 * Block * lanes) {
-                decltype(lateX) blockX[Block], blockY[Block];
-                size_t counts[Block];
-                for (int32_t b = 0; b < Block; ++b)
-                    test(k + b * lanes, blockX[b], blockY[b], counts[b]);
-                store(lateX, lateY, late);
-                for (k += Block * lanes; k + Block * lanes <= last; k += Block * lanes) {
-                    decltype(lateX) nextX[Block], nextY[Block];
-                    size_t nextCounts[Block];
-                    for (int32_t b = 0; b < Block; ++b)
-                        test(k + b * lanes, nextX[b], nextY[b], nextCounts[b]);
-                    for (int32_t b = 0; b < Block; ++b) {
-                        store(blockX[b], blockY[b], counts[b]);
-                        blockX[b] = nextX[b];
-                        blockY[b] = nextY[b];
-                        counts[b] = nextCounts[b];
-                    }
-                }
-                for (int32_t b = 0; b + 1 < Block; ++b)
-                    store(blockX[b], blockY[b], counts[b]);
-                lateX = blockX[Block - 1];
-                lateY = blockY[Block - 1];
-                late = counts[Block - 1];
-            }
-        }
-        for (; k < last; k += lanes) {
-            auto nearX = lateX, nearY = lateY;
-            size_t count;
-            test(k, nearX, nearY, count);
+        for (int32_t k = begin[c]; k < last; k += lanes) {
+            decltype(lateX) dx, dy;
+            hn::Mask<D> near;
+            TestVector(d, X, Y, T, px, py, k, fetchAhead, dx, dy, near);
+            // Compressed in registers and stored as whole vectors: the buffers have room
+            // past any length.
             if constexpr (FilterStoresLate) {
-                store(lateX, lateY, late);
-                lateX = nearX;
-                lateY = nearY;
-                late = count;
+                hn::StoreU(lateX, d, bx + n);
+                hn::StoreU(lateY, d, by + n);
+                n += late;
+                lateX = CompressNear(d, dx, near);
+                lateY = CompressNear(d, dy, near);
+                late = hn::CountTrue(d, near);
             } else {
-                store(nearX, nearY, count);
+                hn::StoreU(CompressNear(d, dx, near), d, bx + n);
+                hn::StoreU(CompressNear(d, dy, near), d, by + n);
+                n += hn::CountTrue(d, near);
             }
         }
     }
-    if constexpr (FilterStoresLate)
-        store(lateX, lateY, late);
+    if constexpr (FilterStoresLate) {
+        hn::StoreU(lateX, d, bx + n);
+        hn::StoreU(lateY, d, by + n);
+        n += late;
+    }
     return static_cast<int32_t>(n);
-}
-
-// Two loops: runs are long where the copies outgrow the second-level cache (fetchAhead,
-// some 30 vectors a run at 200 000 points), and there the blocks pay; at 20 000 points a
-// run is three vectors, and the blocks' registers would only crowd the loop (3 - 8 %
-// slower there when one loop held both).
-int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py,
-               const int32_t* begin, const int32_t* end, int32_t cells, double* HWY_RESTRICT bx,
-               double* HWY_RESTRICT by, bool fetchAhead)
-{
-    if (fetchAhead)
-        return FilterOf<FilterBlock, true>(x, y, cutOffSquare, px, py, begin, end, cells, bx, by);
-    return FilterOf<0, false>(x, y, cutOffSquare, px, py, begin, end, cells, bx, by);
 }
 
 // The pushes of the offsets dx, dy, lane by lane: dx * f, dy * f with
