@@ -181,12 +181,13 @@ constexpr int32_t FilterBlock = HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3
 // 200 000): runs of at least two blocks in blocks, the rest one vector late. A function
 // of its own, so that the blocks' registers do not crowd the short runs' loop (one loop
 // holding both was 3 - 8 % slower at 20 000 points, where a run is three vectors).
-template <int32_t Block>
+// (V a parameter of the template, so that its arrays are never compiled for SVE, whose
+// vectors cannot stand in an array.)
+template <int32_t Block, class V>
 HWY_NOINLINE int32_t FilterInBlocks(double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
                                     const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end,
                                     int32_t cells, double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
 {
-    using V = hn::Vec<D>;
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
     const V X = hn::Set(d, x), Y = hn::Set(d, y), T = hn::Set(d, cutOffSquare);
@@ -246,7 +247,7 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
 {
     if constexpr (FilterBlock > 0) {
         if (fetchAhead)
-            return FilterInBlocks<FilterBlock>(x, y, cutOffSquare, px, py, begin, end, cells, bx, by);
+            return FilterInBlocks<FilterBlock, hn::Vec<D>>(x, y, cutOffSquare, px, py, begin, end, cells, bx, by);
     }
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
@@ -258,9 +259,10 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
     // that count is known only some 20 cycles after the vector's loads: stores issued at
     // once wait for their address and hold up the loop. So each vector's compressed
     // offsets wait in registers and are stored after the next vector's test, when their
-    // place is known (a sixth less filter time at 200 000 points on AVX3). The lists come
-    // out the same: the same whole-vector stores in the same order. `late` starts empty;
-    // what its first store writes, the next store writes again.
+    // place is known (a sixth less filter time at 200 000 points on AVX3; FilterInBlocks
+    // goes further where it fetches ahead). The lists come out the same: the same
+    // whole-vector stores in the same order. `late` starts empty; what its first store
+    // writes, the next store writes again.
     auto lateX = hn::Zero(d), lateY = hn::Zero(d);
     size_t late = 0;
     for (int32_t c = 0; c < cells; ++c) {

@@ -22,8 +22,9 @@ struct TStepKernels {
     // in slot order, and returns their number. Runs start and end on multiples of
     // KernelLanes, and px, py are aligned to KernelLanes doubles. bx and by need room
     // for KernelLanes doubles past the result. With fetchAhead it asks for each run's
-    // lines a few ahead of the tests, as non-temporal (for copies larger than the
-    // second-level cache).
+    // lines a few ahead of the tests, as non-temporal, and where the target has room in
+    // its registers tests long runs in blocks (for copies larger than the second-level
+    // cache, whose runs are long); the list is the same either way.
     int32_t (*Filter)(double x, double y, double cutOffSquare, const double* px, const double* py, const int32_t* begin,
                       const int32_t* end, int32_t cells, double* bx, double* by, bool fetchAhead);
 
