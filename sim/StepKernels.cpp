@@ -170,6 +170,16 @@ HWY_INLINE void NearOf(D d, V X, V Y, V T, const double* HWY_RESTRICT px, const 
     count = hn::CountTrue(d, near);
 }
 
+// Appends a vector's near lanes to the list ending at n, stored as a whole vector: the
+// buffers have room past any length.
+template <class V>
+HWY_INLINE void Append(D d, V nearX, V nearY, size_t count, double* HWY_RESTRICT bx, double* HWY_RESTRICT by, size_t& n)
+{
+    hn::StoreU(nearX, d, bx + n);
+    hn::StoreU(nearY, d, by + n);
+    n += count;
+}
+
 // How many vectors the filter tests together in a long run where it fetches ahead,
 // storing them after the next block's test; 0 for none. AVX-512's 32 registers hold two
 // blocks of six (in a loop of the filter alone at 200 000 points 94 - 95 ms against 110 -
@@ -202,42 +212,31 @@ HWY_NOINLINE int32_t FilterInBlocks(double x, double y, double cutOffSquare, con
             size_t counts[Block];
             for (int32_t b = 0; b < Block; ++b)
                 NearOf(d, X, Y, T, px, py, k + b * lanes, blockX[b], blockY[b], counts[b]);
-            hn::StoreU(lateX, d, bx + n);
-            hn::StoreU(lateY, d, by + n);
-            n += late;
+            Append(d, lateX, lateY, late, bx, by, n);
             for (k += Block * lanes; k + Block * lanes <= last; k += Block * lanes) {
                 V nextX[Block], nextY[Block];
                 size_t nextCounts[Block];
                 for (int32_t b = 0; b < Block; ++b)
                     NearOf(d, X, Y, T, px, py, k + b * lanes, nextX[b], nextY[b], nextCounts[b]);
                 for (int32_t b = 0; b < Block; ++b) {
-                    hn::StoreU(blockX[b], d, bx + n);
-                    hn::StoreU(blockY[b], d, by + n);
-                    n += counts[b];
+                    Append(d, blockX[b], blockY[b], counts[b], bx, by, n);
                     blockX[b] = nextX[b];
                     blockY[b] = nextY[b];
                     counts[b] = nextCounts[b];
                 }
             }
-            for (int32_t b = 0; b + 1 < Block; ++b) {
-                hn::StoreU(blockX[b], d, bx + n);
-                hn::StoreU(blockY[b], d, by + n);
-                n += counts[b];
-            }
+            for (int32_t b = 0; b + 1 < Block; ++b)
+                Append(d, blockX[b], blockY[b], counts[b], bx, by, n);
             lateX = blockX[Block - 1];
             lateY = blockY[Block - 1];
             late = counts[Block - 1];
         }
         for (; k < last; k += lanes) {
-            hn::StoreU(lateX, d, bx + n);
-            hn::StoreU(lateY, d, by + n);
-            n += late;
+            Append(d, lateX, lateY, late, bx, by, n);
             NearOf(d, X, Y, T, px, py, k, lateX, lateY, late);
         }
     }
-    hn::StoreU(lateX, d, bx + n);
-    hn::StoreU(lateY, d, by + n);
-    n += late;
+    Append(d, lateX, lateY, late, bx, by, n);
     return static_cast<int32_t>(n);
 }
 
@@ -273,27 +272,19 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
             decltype(lateX) dx, dy;
             hn::Mask<D> near;
             TestVector(d, X, Y, T, px, py, k, fetchAhead, dx, dy, near);
-            // Compressed in registers and stored as whole vectors: the buffers have room
-            // past any length.
+            // Compressed in registers and appended as whole vectors.
             if constexpr (FilterStoresLate) {
-                hn::StoreU(lateX, d, bx + n);
-                hn::StoreU(lateY, d, by + n);
-                n += late;
+                Append(d, lateX, lateY, late, bx, by, n);
                 lateX = CompressNear(d, dx, near);
                 lateY = CompressNear(d, dy, near);
                 late = hn::CountTrue(d, near);
             } else {
-                hn::StoreU(CompressNear(d, dx, near), d, bx + n);
-                hn::StoreU(CompressNear(d, dy, near), d, by + n);
-                n += hn::CountTrue(d, near);
+                Append(d, CompressNear(d, dx, near), CompressNear(d, dy, near), hn::CountTrue(d, near), bx, by, n);
             }
         }
     }
-    if constexpr (FilterStoresLate) {
-        hn::StoreU(lateX, d, bx + n);
-        hn::StoreU(lateY, d, by + n);
-        n += late;
-    }
+    if constexpr (FilterStoresLate)
+        Append(d, lateX, lateY, late, bx, by, n);
     return static_cast<int32_t>(n);
 }
 
