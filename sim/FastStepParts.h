@@ -4,7 +4,8 @@
 // is split by job: FastStep.cpp advances the particles, CellCopies.cpp files the
 // positions by cell and plans the threads' bands, StepThreads.cpp holds the worker
 // threads and the waits where bands meet, ThreadChoice.cpp chooses between one thread
-// and several (TThreadChoice, which the tests drive alone), StepTargets.cpp names the
+// and several (TThreadChoice, which the tests drive alone) and FreeProcessors.cpp reads
+// what the system tells of its processors for it, StepTargets.cpp names the
 // kernels' instruction sets.
 
 #include "sim/CellGrid.h"
@@ -189,7 +190,7 @@ struct TFastStep {
     TStepKernels Kernels{};
     int64_t KernelsAsked = -1;
 
-    TThreadChoice Choice;  // one thread or several, for ChooseThreads
+    TThreadChoice Choice{SystemFreeProcessors()};  // one thread or several, for ChooseThreads
 
     CellProgress Progress[GridCells][GridCells];
     int32_t BandOf[GridCells];

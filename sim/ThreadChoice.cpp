@@ -21,13 +21,19 @@ constexpr double TrialShare = 0.02;
 constexpr int32_t TryThreadsAtMost = 800;
 constexpr double Recent = 0.25;
 constexpr double Clearly = 1.1;
+// Fewer processors than this free on average: none stood free.
+constexpr double NoneFree = 0.5;
 
 }  // namespace
 
 // On several threads, one is tried only after a tick in which they spent much of their
 // time waiting for each other (tryOneFrom), which is how another program taking a core
 // shows, so that a quiet machine seldom pays for a one-thread tick. On one thread,
-// several are tried again when due, so that the end of that program is seen.
+// several are tried again when due, so that the end of that program is seen; while the
+// processors are known to have stood busy since one thread was taken, a trial the
+// threads could only lose is counted as lost without running it, up to the longest
+// interval (TryThreadsAtMost), whose trials always run: a program that would yield its
+// processor to the threads and is not counted as niced is still seen by them.
 int32_t TThreadChoice::Bands(int32_t planned, double tryOneFrom)
 {
     const double one = FPerParticle[0], several = FPerParticle[1];
@@ -37,6 +43,15 @@ int32_t TThreadChoice::Bands(int32_t planned, double tryOneFrom)
     const bool due = ++FSinceTried >= FTryAfter;
     if (!due || (!oneFaster && FWaiting < tryOneFrom))
         return oneFaster ? 1 : planned;
+    if (oneFaster && FFree && FTryAfter < TryThreadsAtMost) {
+        const double free = FFree->SinceStart();
+        if (free >= 0.0 && free < NoneFree) {
+            FTryAfter = std::min(2 * FTryAfter, TryThreadsAtMost);
+            FSinceTried = 0;
+            FFree->Start();
+            return 1;
+        }
+    }
     FTrying = true;
     return oneFaster ? planned : 1;
 }
@@ -62,5 +77,7 @@ void TThreadChoice::Timed(int32_t bands, int32_t count, std::chrono::steady_cloc
         FTryAfter = static_cast<int32_t>(std::clamp(std::max(std::ceil(lost), backedOff), double{TryEvery}, 1e6));
         FSinceTried = 0;
         FTrying = false;
+        if (FFree && FPerParticle[0] != 0.0 && FPerParticle[0] * Clearly < FPerParticle[1])
+            FFree->Start();  // a stretch on one thread begins
     }
 }

@@ -4,9 +4,31 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+
+// How many of the processors this process may run on stood free, on average, over a
+// stretch of time: idle, or running programs of lower priority (niced), which threads
+// would take them from. Threads cannot win where none stands free.
+class TFreeProcessors {
+public:
+    virtual ~TFreeProcessors() = default;
+    // Starts a stretch.
+    virtual void Start() = 0;
+    // The processors free on average since Start; negative where that cannot be told
+    // (no such count here, or a stretch too short for its resolution).
+    virtual double SinceStart() = 0;
+};
+
+// The system's own counts (Linux's /proc/stat, in its clock ticks, so that a stretch
+// must last a tenth of a second to be told); null where it keeps none.
+std::unique_ptr<TFreeProcessors> SystemFreeProcessors();
 
 class TThreadChoice {
 public:
+    // `free` (may be null: never known) tells, before a trial of the threads is run,
+    // whether any processor stood free for them since one thread was taken.
+    explicit TThreadChoice(std::unique_ptr<TFreeProcessors> free) : FFree(std::move(free)) {}
+
     // The bands for this tick: those planned, or one while one was clearly faster lately,
     // and now and then the choice not taken, as a trial.
     int32_t Bands(int32_t planned, double tryOneFrom);
@@ -19,6 +41,7 @@ public:
                std::chrono::steady_clock::duration waited, bool started);
 
 private:
+    std::unique_ptr<TFreeProcessors> FFree;
     // The time a particle took lately with one band and with several (0: not timed yet),
     // the share of the threads' time they spent waiting in the last timed tick with
     // several, the ticks since a choice was last tried and the ticks before the next

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -18,13 +25,31 @@ struct TickTime {
     microseconds Waited;  // all threads together
 };
 
+// The processors free since the stretch began, as a function of the tick it began and
+// the tick asked in; negative: not known.
+using FreeFn = std::function<double(int started, int now)>;
+
+class ScriptedFree final : public TFreeProcessors {
+public:
+    ScriptedFree(const FreeFn& free, const int& tick) : FFree(free), FTick(tick) {}
+    void Start() override { FStarted = FTick; }
+    double SinceStart() override { return FStarted < 0 ? -1.0 : FFree(FStarted, FTick); }
+
+private:
+    FreeFn FFree;
+    const int& FTick;
+    int FStarted = -1;
+};
+
 // Runs `ticks` ticks of 1000 particles on two planned bands, as the fast step does: the
 // first tick starts the threads. Returns the bands of every tick.
-std::vector<int32_t> RunTicks(int ticks, const std::function<TickTime(int tick, int32_t bands)>& time)
+std::vector<int32_t> RunTicks(int ticks, const std::function<TickTime(int tick, int32_t bands)>& time,
+                              const FreeFn& free = nullptr)
 {
-    TThreadChoice choice;
+    int tick = 0;
+    TThreadChoice choice(free ? std::make_unique<ScriptedFree>(free, tick) : nullptr);
     std::vector<int32_t> bands;
-    for (int tick = 0; tick < ticks; ++tick) {
+    for (; tick < ticks; ++tick) {
         const int32_t b = choice.Bands(2, 0.3);
         const TickTime t = time(tick, b);
         choice.Timed(b, 1000, t.Took, t.Waited, tick == 0);
@@ -53,6 +78,29 @@ TEST(ThreadChoice, ThreadsThatKeepLosingAreTriedAtGrowingIntervals)
     // One thread is tried right after the tick that started the threads; the threads
     // after 50 ticks, then 100, 200, 400 and at most 800.
     EXPECT_EQ(TicksOn(RunTicks(3000, Busy), true), (std::vector<int>{0, 51, 151, 351, 751, 1551, 2351}));
+}
+
+TEST(ThreadChoice, TrialsTheThreadsCouldOnlyLoseAreSkippedUpToTheLongestInterval)
+{
+    // While the processors are known to have stood busy since one thread was taken, the
+    // trials at 51, 151, 351 and 751 count as lost unrun; the trials 800 ticks apart run.
+    // A processor free, or nothing known (a stretch too short to tell), runs them all.
+    const std::vector<int> all{0, 51, 151, 351, 751, 1551, 2351};
+    const struct {
+        const char* Case;
+        FreeFn Free;
+        std::vector<int> Threads;
+    } cases[] = {
+        {"none free", [](int, int) { return 0.2; }, {0, 1551, 2351}},
+        {"one free", [](int, int) { return 0.9; }, all},
+        {"not known", [](int, int) { return -1.0; }, all},
+        {"no count kept", nullptr, all},
+        {"freed at tick 200",
+         [](int started, int now) { return now <= 200 ? 0.0 : (now - std::max(started, 200)) / double(now - started); },
+         {0, 351, 751, 1551, 2351}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TicksOn(RunTicks(3000, Busy, c.Free), true), c.Threads) << c.Case;
 }
 
 TEST(ThreadChoice, FarSlowerThreadsAreTriedAsSeldomAsTheirCostAsks)
@@ -112,5 +160,33 @@ TEST(ThreadChoice, AQuietMachineStaysOnThreads)
     };
     EXPECT_TRUE(TicksOn(RunTicks(2000, quiet), false).empty());
 }
+
+#if defined(__linux__)
+// The system's counts, on a thread narrowed to one processor: a stretch too short to tell
+// is not known; over a longer one, at most that one processor stood free (a reading of
+// the machine's processors, or of the wrong counts, shows more on a machine of several).
+TEST(SystemFreeProcessors, CountsTheProcessorsThisThreadMayRunOn)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const std::unique_ptr<TFreeProcessors> free = SystemFreeProcessors();
+    ASSERT_TRUE(free);
+    EXPECT_LT(free->SinceStart(), 0.0);  // no stretch started
+    free->Start();
+    EXPECT_LT(free->SinceStart(), 0.0);  // too short
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double sleeping = free->SinceStart();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_GE(sleeping, 0.0);
+    EXPECT_LE(sleeping, 1.1);
+}
+#endif
 
 }  // namespace
