@@ -63,22 +63,29 @@ void TFastStepDeleter::operator()(TFastStep* step) const
 // AdvanceParticle on the cell copies, in three phases so that a group's additions can
 // run side by side.
 
+// The runs of slots [begin[c], end[c]) particle p searches, in visit order, the empty
+// ones left out; returns their number. The particle's own slot reads as infinitely far
+// away from now on, so that its own cell is filtered in one run. Nobody else reads the
+// slot meanwhile: a neighbour with a lower index has moved before, one with a higher
+// index waits, and Finish writes the new position into it.
+int32_t TFastStep::NearRuns(const Mover& p, int32_t* begin, int32_t* end)
+{
+    CellPX[p.Slot] = INFINITY;
+    int32_t cells = 0;
+    for (int32_t i = 0; i < 9; ++i)
+        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
+            ++cells;
+    return cells;
+}
+
 // The offsets of particle p's near neighbours in visit order; returns their number, or
 // -1 when p skips its search this tick.
 int32_t TFastStep::GatherNear(const Mover& p, Buffers& s)
 {
-    const int32_t own = p.Slot;
     if (p.Skip >= 1)
         return -1;
-    // The particle's own slot reads as infinitely far away while it searches, so that
-    // its own cell is filtered in one run. Nobody else reads the slot meanwhile: a
-    // neighbour with a lower index has moved before, one with a higher index waits,
-    // and Finish writes the new position into it.
-    CellPX[own] = INFINITY;
-    int32_t begin[9], end[9], cells = 0;
-    for (int32_t i = 0; i < 9; ++i)
-        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
-            ++cells;
+    int32_t begin[9], end[9];
+    const int32_t cells = NearRuns(p, begin, end);
     return Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get(),
                           FetchAhead);
 }
@@ -99,12 +106,12 @@ void TFastStep::Finish(Mover& p, int32_t n, double vx, double vy)
     CellPY[p.Slot] = p.Y;
 }
 
-// Advances the g particles movers[0..g-1] (1 <= g <= G), which stand pairwise apart.
-// Each one's pushes are added one by one in visit order, as the plain rule adds them;
-// the kernel runs the G chains of additions side by side.
-template <int32_t G>
+// Advances the g particles movers[0..g-1] (1 <= g <= GroupSize), which stand pairwise
+// apart. Each one's pushes are added one by one in visit order, as the plain rule adds
+// them; the kernel runs the chains of additions side by side.
 void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
 {
+    constexpr int32_t G = GroupSize;
     int32_t n[G], count[G];
     const double* bx[G];
     const double* by[G];
@@ -122,23 +129,60 @@ void TFastStep::AdvanceGroup(Mover* movers, int32_t g, Scratch& s)
         Finish(movers[m], n[m], v[2 * m], v[2 * m + 1]);
 }
 
+// Advances Movers[k] alone, after its waits. Below the group count, where the kernels
+// filter inside the sums and the next mover of the band can search now (it searches
+// this tick, stands apart from this one, so that it reads no position this one writes,
+// and waits for nobody), the next one's list is gathered while this one's pushes are
+// added: `ahead` then holds it for the next call, whose mover's waits are done.
+void TFastStep::AdvanceAlone(int32_t k, int32_t bandEnd, Ahead& ahead, Scratch& s)
+{
+    Mover& p = Movers[k];
+    int32_t n, list = 0;
+    if (ahead.Gathered) {
+        n = ahead.Count;
+        list = ahead.Member;
+        ahead.Gathered = false;
+    } else {
+        const int32_t i = BandList[k];
+        if (WaitLeft[p.CellX])
+            WaitForCells(p.CellX - 1, p.CellY, i, s);
+        if (WaitRight[p.CellX])
+            WaitForCells(p.CellX + 1, p.CellY, i, s);
+        n = GatherNear(p, s.Member[list]);
+    }
+    const double* bx = s.Member[list].DX.get();
+    const double* by = s.Member[list].DY.get();
+    double v[2] = {p.VX, p.VY};
+    const Mover* next = k + 1 < bandEnd ? &p + 1 : nullptr;
+    if (!UseGroups && Kernels.SumsWhileFiltering && n > 0 && next && next->Skip < 1 && Apart(p, *next) &&
+        !MustWait(k + 1)) {
+        int32_t begin[9], end[9];
+        const int32_t cells = NearRuns(*next, begin, end);
+        Buffers& to = s.Member[list ^ 1];
+        ahead.Count = Kernels.SumsWhileFiltering(bx, by, n, Sim->RepelCoef, v, next->X, next->Y, CutOffSquare, CellPX,
+                                                 CellPY, begin, end, cells, to.DX.get(), to.DY.get());
+        ahead.Member = list ^ 1;
+        ahead.Gathered = true;
+    } else {
+        const int32_t count = std::max(n, 0);
+        Kernels.Sums(&bx, &by, &count, 1, Sim->RepelCoef, v);
+    }
+    Finish(p, n, v[0], v[1]);
+}
+
 void TFastStep::MoveBand(int32_t band, Scratch& s)
 {
     const int32_t end = BandStart[band + 1];
+    Ahead ahead;
     for (int32_t k = BandStart[band]; k < end;) {
         Mover* movers = Movers + k;
-        const int32_t g = GroupLength(movers, end - k, UseGroups, [this, k](int32_t m) { return MustWait(k + m); });
-        if (g > 1) {
-            AdvanceGroup<GroupSize>(movers, g, s);
-        } else {
-            const int32_t i = BandList[k];
-            const int32_t column = movers->CellX, row = movers->CellY;
-            if (WaitLeft[column])
-                WaitForCells(column - 1, row, i, s);
-            if (WaitRight[column])
-                WaitForCells(column + 1, row, i, s);
-            AdvanceGroup<1>(movers, 1, s);
-        }
+        const int32_t g =
+            ahead.Gathered ? 1
+                           : GroupLength(movers, end - k, UseGroups, [this, k](int32_t m) { return MustWait(k + m); });
+        if (g > 1)
+            AdvanceGroup(movers, g, s);
+        else
+            AdvanceAlone(k, end, ahead, s);
         // Release: publishes the new positions written into the cell copies (and that the
         // old ones have been read) to the thread that waits on these cells.
         for (int32_t m = 0; m < g; ++m) {

@@ -152,10 +152,17 @@ struct TFastStep {
     void StoreMovers(TSimulation& sim, int32_t count) const;
     Mover MoverOf(const TSimulation& sim, int32_t i) const;
     bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const;
+    int32_t NearRuns(const Mover& p, int32_t* begin, int32_t* end);
     int32_t GatherNear(const Mover& p, Buffers& s);
     void Finish(Mover& p, int32_t n, double vx, double vy);
-    template <int32_t G>
     void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);
+    // The list of a band's next mover, gathered while the one before it was advanced.
+    struct Ahead {
+        bool Gathered = false;
+        int32_t Count = 0;   // as GatherNear returns it
+        int32_t Member = 0;  // in the Scratch's Member[Member]
+    };
+    void AdvanceAlone(int32_t k, int32_t bandEnd, Ahead& ahead, Scratch& s);
     bool MovedBelow(int32_t column, int32_t row, int32_t i) const;
     bool MustWait(int32_t k) const;
     void WaitForCells(int32_t column, int32_t row, int32_t i, Scratch& s) const;

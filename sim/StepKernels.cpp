@@ -127,15 +127,20 @@ HWY_INLINE auto Near(V q, V T)
 #endif
 }
 
+// x86's vector targets (SSE4 and up), where the choices below were measured; the scalar
+// target and arm64's are left as they were (on arm64 nothing was timed: qemu's times
+// say nothing).
+constexpr bool X86Vectors =
+    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4;
+
 // How far ahead the filter asks for its runs, in doubles: 8 cache lines.
 constexpr int32_t FetchAheadDoubles = 64;
 constexpr int32_t LineDoubles = 64 / sizeof(double);
 
 // Whether the filter stores each vector's near lanes a vector late (see Filter): on
 // x86's vector targets, where it was measured faster. The scalar target's one-lane loop
-// it made a quarter slower; on arm64 it was never timed (qemu's times say nothing).
-constexpr bool FilterStoresLate =
-    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4;
+// it made a quarter slower.
+constexpr bool FilterStoresLate = X86Vectors;
 
 // The offsets of the vector at slot k and the lanes that are near.
 template <class V, class M>
@@ -298,8 +303,7 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
 // (the pushes are bound by how many instructions the vector unit takes in, beside the
 // root and division unit). Elsewhere Max and Min may treat NaN otherwise, so the compare
 // and select stay.
-constexpr bool ClampsAsMaxMin =
-    HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4;
+constexpr bool ClampsAsMaxMin = X86Vectors;
 
 template <class V>
 HWY_INLINE V AtLeastOne(D d, V v)
@@ -452,10 +456,21 @@ HWY_INLINE void FormPushes(D d, const Halfway<G>& h, const int32_t* HWY_RESTRICT
 // the next (into the other of two sets of pushes) and the additions of this one. The
 // roots and divisions share one unit, which the stages keep busy, while the chains of
 // additions, each waiting for the one before, go on; the pushes never leave the
-// first-level cache.
-template <int32_t G>
+// first-level cache. After each vector's additions the loop gives `side` (see
+// SumsWhileFiltering) SideSteps turns.
+struct NoSideJob {
+    HWY_INLINE void Step(D) {}
+};
+
+// The filter's vectors a turn in SumsWhileFiltering: a particle's candidates are about
+// twice its near ones, so that three a vector of pushes end its filter within the sums
+// (measured at 20 000 points with one, two, three, four and six: three the fastest or
+// level with the fastest on AVX2, SSE4 and AVX3).
+constexpr int32_t SideSteps = 3;
+
+template <int32_t G, class Side>
 HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by,
-                       const int32_t* HWY_RESTRICT n, double repel, double* HWY_RESTRICT vxy)
+                       const int32_t* HWY_RESTRICT n, double repel, double* HWY_RESTRICT vxy, Side& side)
 {
     const D d;
     const int32_t lanes = static_cast<int32_t>(hn::Lanes(d));
@@ -492,6 +507,8 @@ HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const
                     v[m] = v[m] + LoadPair(pushes[b][m] + 2 * j);
             }
         }
+        for (int32_t t = 0; t < SideSteps; ++t)
+            side.Step(d);
         b ^= 1;
     }
     for (int32_t m = 0; m < G; ++m)
@@ -501,10 +518,100 @@ HWY_INLINE void SumsOf(const double* const* HWY_RESTRICT bx, const double* const
 void Sums(const double* const* HWY_RESTRICT bx, const double* const* HWY_RESTRICT by, const int32_t* HWY_RESTRICT n,
           int32_t members, double repel, double* HWY_RESTRICT vxy)
 {
+    NoSideJob none;
     if (members == 1)
-        SumsOf<1>(bx, by, n, repel, vxy);
+        SumsOf<1>(bx, by, n, repel, vxy, none);
     else
-        SumsOf<SumsMembers>(bx, by, n, repel, vxy);
+        SumsOf<SumsMembers>(bx, by, n, repel, vxy, none);
+}
+
+// Whether the step filters the next particle inside the sums of the one before
+// (SumsWhileFiltering): at counts without groups the root and division unit stood idle
+// while the filter ran, and the filter's loads, compares and stores take other units.
+// Measured at 20 000 points on one thread: SSE4 5 - 8 % faster, AVX2 1 - 4 % (medians of
+// eight runs; builds that differ only in where the code lies moved it within that), AVX3
+// level; the scalar target 13 % slower.
+constexpr bool SumsOverlapFilter = X86Vectors;
+
+// Filter's loop without fetching ahead, a vector a turn (Step), for running inside
+// another loop: the same tests and the same stores in the same order, a vector late.
+// (V a parameter of the template, as in FilterInBlocks, and only the targets that use
+// it compile it.)
+template <class V>
+struct FilterInTurns {
+    const double* HWY_RESTRICT Px;
+    const double* HWY_RESTRICT Py;
+    const int32_t* Begin;
+    const int32_t* End;
+    int32_t Cells;
+    double* HWY_RESTRICT Bx;
+    double* HWY_RESTRICT By;
+    V X, Y, T;
+    int32_t C = 0, K = 0, Last = 0;  // the run C's next slot and its end
+    V LateX, LateY;
+    size_t Late = 0, N = 0;
+
+    HWY_INLINE FilterInTurns(D d, double x, double y, double cutOffSquare, const double* HWY_RESTRICT px,
+                             const double* HWY_RESTRICT py, const int32_t* begin, const int32_t* end, int32_t cells,
+                             double* HWY_RESTRICT bx, double* HWY_RESTRICT by)
+        : Px(px),
+          Py(py),
+          Begin(begin),
+          End(end),
+          Cells(cells),
+          Bx(bx),
+          By(by),
+          X(hn::Set(d, x)),
+          Y(hn::Set(d, y)),
+          T(hn::Set(d, cutOffSquare)),
+          LateX(hn::Zero(d)),
+          LateY(hn::Zero(d))
+    {
+        if (cells > 0) {
+            K = begin[0];
+            Last = end[0];
+        }
+    }
+
+    HWY_INLINE void Step(D d)
+    {
+        if (C >= Cells)
+            return;
+        V dx, dy;
+        hn::Mask<D> near;
+        TestVector(d, X, Y, T, Px, Py, K, false, dx, dy, near);
+        Append(d, LateX, LateY, Late, Bx, By, N);
+        LateX = CompressNear(d, dx, near);
+        LateY = CompressNear(d, dy, near);
+        Late = hn::CountTrue(d, near);
+        // Every run holds a vector at least.
+        K += static_cast<int32_t>(hn::Lanes(d));
+        if (K >= Last && ++C < Cells) {
+            K = Begin[C];
+            Last = End[C];
+        }
+    }
+
+    HWY_INLINE int32_t Finish(D d)
+    {
+        while (C < Cells)
+            Step(d);
+        Append(d, LateX, LateY, Late, Bx, By, N);
+        return static_cast<int32_t>(N);
+    }
+};
+
+template <class V>
+int32_t SumsWhileFiltering(const double* HWY_RESTRICT bx, const double* HWY_RESTRICT by, int32_t n, double repel,
+                           double* HWY_RESTRICT vxy, double x, double y, double cutOffSquare,
+                           const double* HWY_RESTRICT px, const double* HWY_RESTRICT py, const int32_t* begin,
+                           const int32_t* end, int32_t cells, double* HWY_RESTRICT fx, double* HWY_RESTRICT fy)
+{
+    const D d;
+    FilterInTurns<V> filter(d, x, y, cutOffSquare, px, py, begin, end, cells, fx, fy);
+    const double* lists[2] = {bx, by};
+    SumsOf<1>(lists, lists + 1, &n, repel, vxy, filter);
+    return filter.Finish(d);
 }
 
 // Lanes past n compute on stale values and are never read.
@@ -525,7 +632,10 @@ void Pushes(const double* HWY_RESTRICT bx, const double* HWY_RESTRICT by, int32_
 
 TStepKernels Kernels()
 {
-    return TStepKernels{HWY_TARGET, hwy::TargetName(HWY_TARGET), &Filter, &Pushes, &Sums};
+    TStepKernels k{HWY_TARGET, hwy::TargetName(HWY_TARGET), &Filter, &Pushes, &Sums, nullptr};
+    if constexpr (SumsOverlapFilter)
+        k.SumsWhileFiltering = &SumsWhileFiltering<hn::Vec<D>>;
+    return k;
 }
 
 }  // namespace HWY_NAMESPACE

@@ -41,6 +41,15 @@ struct TStepKernels {
     // rule's. bx[m] and by[m] need KernelLanes doubles of room past n[m].
     void (*Sums)(const double* const* bx, const double* const* by, const int32_t* n, int32_t members, double repel,
                  double* vxy);
+
+    // Sums for one particle (vxy, its n offsets bx, by) while Filter without fetchAhead
+    // runs for another (x, y ... cells into fx, fy, whose count it returns): both come
+    // out as the two calls give them, the filter's vectors taken between the sums' so
+    // that the filter works while the root and division unit does. Null where the
+    // target runs them one after the other.
+    int32_t (*SumsWhileFiltering)(const double* bx, const double* by, int32_t n, double repel, double* vxy, double x,
+                                  double y, double cutOffSquare, const double* px, const double* py,
+                                  const int32_t* begin, const int32_t* end, int32_t cells, double* fx, double* fy);
 };
 
 // Every set of kernels this build compiled, whether this processor runs it or not.
