@@ -36,6 +36,17 @@ constexpr double NoneFree = 0.5;
 // processor to the threads and is not counted as niced is still seen by them.
 int32_t TThreadChoice::Bands(int32_t planned, double tryOneFrom)
 {
+    const int32_t bands = Choose(planned, tryOneFrom);
+    // The processors' stretch counts ticks on one thread only: on threads the step's own
+    // threads keep the processors busy.
+    if (FFree && bands == 1 && FLastBands != 1)
+        FFree->Start();
+    FLastBands = bands;
+    return bands;
+}
+
+int32_t TThreadChoice::Choose(int32_t planned, double tryOneFrom)
+{
     const double one = FPerParticle[0], several = FPerParticle[1];
     if (several == 0.0)
         return planned;  // the threads first
@@ -48,7 +59,7 @@ int32_t TThreadChoice::Bands(int32_t planned, double tryOneFrom)
         if (free >= 0.0 && free < NoneFree) {
             FTryAfter = std::min(2 * FTryAfter, TryThreadsAtMost);
             FSinceTried = 0;
-            FFree->Start();
+            FFree->Start();  // the next trial asks of the ticks from here
             return 1;
         }
     }
@@ -77,7 +88,5 @@ void TThreadChoice::Timed(int32_t bands, int32_t count, std::chrono::steady_cloc
         FTryAfter = static_cast<int32_t>(std::clamp(std::max(std::ceil(lost), backedOff), double{TryEvery}, 1e6));
         FSinceTried = 0;
         FTrying = false;
-        if (FFree && FPerParticle[0] != 0.0 && FPerParticle[0] * Clearly < FPerParticle[1])
-            FFree->Start();  // a stretch on one thread begins
     }
 }

@@ -41,7 +41,10 @@ public:
                std::chrono::steady_clock::duration waited, bool started);
 
 private:
+    int32_t Choose(int32_t planned, double tryOneFrom);
+
     std::unique_ptr<TFreeProcessors> FFree;
+    int32_t FLastBands = 0;  // the bands of the tick before
     // The time a particle took lately with one band and with several (0: not timed yet),
     // the share of the threads' time they spent waiting in the last timed tick with
     // several, the ticks since a choice was last tried and the ticks before the next

@@ -31,23 +31,32 @@ using FreeFn = std::function<double(int started, int now)>;
 
 class ScriptedFree final : public TFreeProcessors {
 public:
-    ScriptedFree(const FreeFn& free, const int& tick) : FFree(free), FTick(tick) {}
-    void Start() override { FStarted = FTick; }
+    ScriptedFree(const FreeFn& free, const int& tick, std::vector<int>* starts)
+        : FFree(free), FTick(tick), FStarts(starts)
+    {}
+    void Start() override
+    {
+        FStarted = FTick;
+        if (FStarts)
+            FStarts->push_back(FTick);
+    }
     double SinceStart() override { return FStarted < 0 ? -1.0 : FFree(FStarted, FTick); }
 
 private:
     FreeFn FFree;
     const int& FTick;
+    std::vector<int>* FStarts;
     int FStarted = -1;
 };
 
 // Runs `ticks` ticks of 1000 particles on two planned bands, as the fast step does: the
 // first tick starts the threads. Returns the bands of every tick.
+// With `free`, the ticks at which a stretch of it started go to `starts` where given.
 std::vector<int32_t> RunTicks(int ticks, const std::function<TickTime(int tick, int32_t bands)>& time,
-                              const FreeFn& free = nullptr)
+                              const FreeFn& free = nullptr, std::vector<int>* starts = nullptr)
 {
     int tick = 0;
-    TThreadChoice choice(free ? std::make_unique<ScriptedFree>(free, tick) : nullptr);
+    TThreadChoice choice(free ? std::make_unique<ScriptedFree>(free, tick, starts) : nullptr);
     std::vector<int32_t> bands;
     for (; tick < ticks; ++tick) {
         const int32_t b = choice.Bands(2, 0.3);
@@ -101,6 +110,42 @@ TEST(ThreadChoice, TrialsTheThreadsCouldOnlyLoseAreSkippedUpToTheLongestInterval
     };
     for (const auto& c : cases)
         EXPECT_EQ(TicksOn(RunTicks(3000, Busy, c.Free), true), c.Threads) << c.Case;
+}
+
+TEST(ThreadChoice, TheProcessorsAreAskedOfTicksOnOneThreadOnly)
+{
+    // Threads that get slower without waiting much: the step goes to one thread without
+    // a trial. Each stretch starts with the first tick of a run on one thread (and again
+    // at a skipped trial), never over ticks on threads, whose own threads keep the
+    // processors busy.
+    const auto slower = [](int tick, int32_t bands) {
+        if (bands == 1)
+            return TickTime{microseconds(1000), {}};
+        if (tick < 100)
+            return TickTime{microseconds(600), microseconds(tick == 3 ? 600 : 60)};
+        return TickTime{microseconds(2000), microseconds(100)};
+    };
+    for (const double free : {-1.0, 0.0}) {
+        std::vector<int> starts;
+        const std::vector<int32_t> bands = RunTicks(
+            1200, slower, [free](int, int) { return free; }, &starts);
+        std::vector<int> runsOnOne;
+        for (int t = 0; t < static_cast<int>(bands.size()); ++t)
+            if (bands[t] == 1 && (t == 0 || bands[t - 1] != 1))
+                runsOnOne.push_back(t);
+        ASSERT_GE(runsOnOne.size(), 2u) << free;  // the trial at tick 4, and from about 100 on
+        EXPECT_EQ(runsOnOne[0], 4);
+        std::vector<int> skipped;
+        for (const int t : starts)
+            if (std::find(runsOnOne.begin(), runsOnOne.end(), t) == runsOnOne.end())
+                skipped.push_back(t);
+        for (const int t : runsOnOne)
+            EXPECT_NE(std::find(starts.begin(), starts.end(), t), starts.end()) << free << ": tick " << t;
+        // Nothing known: no trial skipped; none free: each skip starts the next stretch.
+        for (const int t : skipped)
+            EXPECT_EQ(bands[t], 1) << free << ": tick " << t;
+        EXPECT_EQ(skipped.empty(), free < 0.0) << free;
+    }
 }
 
 TEST(ThreadChoice, FarSlowerThreadsAreTriedAsSeldomAsTheirCostAsks)
