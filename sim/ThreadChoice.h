@@ -26,7 +26,8 @@ std::unique_ptr<TFreeProcessors> SystemFreeProcessors();
 class TThreadChoice {
 public:
     // `free` (may be null: never known) tells, before a trial of the threads is run,
-    // whether any processor stood free for them since one thread was taken.
+    // whether any processor stood free for them over the ticks on one thread since the
+    // step went to one thread or skipped the last trial.
     explicit TThreadChoice(std::unique_ptr<TFreeProcessors> free) : FFree(std::move(free)) {}
 
     // The bands for this tick: those planned, or one while one was clearly faster lately,
