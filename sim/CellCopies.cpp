@@ -39,6 +39,25 @@ void TFastStep::BuildCellCopies(const TSimulation& sim, int32_t count)
         std::fill(CellPX + fill[c], CellPX + CellStart[c + 1], INFINITY);
         std::fill(CellPY + fill[c], CellPY + CellStart[c + 1], INFINITY);
     }
+    FileRuns();
+}
+
+// Each grid cell's runs, from the cells' slots: 900 cells a tick against nine look-ups at
+// every particle that searches.
+void TFastStep::FileRuns()
+{
+    for (int32_t column = 0; column < GridCells; ++column) {
+        for (int32_t row = 0; row < GridCells; ++row) {
+            CellRuns& runs = Runs[CellIndex(column, row)];
+            runs.Count = 0;
+            for (int32_t i = 0; i < 9; ++i) {
+                int32_t& a = runs.Begin[runs.Count];
+                int32_t& b = runs.End[runs.Count];
+                if (NeighbourSlots(column, row, i, a, b) && a < b)
+                    ++runs.Count;
+            }
+        }
+    }
 }
 
 Mover TFastStep::MoverOf(const TSimulation& sim, int32_t i) const

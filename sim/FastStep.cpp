@@ -63,19 +63,14 @@ void TFastStepDeleter::operator()(TFastStep* step) const
 // AdvanceParticle on the cell copies, in three phases so that a group's additions can
 // run side by side.
 
-// The runs of slots [begin[c], end[c]) particle p searches, in visit order, the empty
-// ones left out; returns their number. The particle's own slot reads as infinitely far
-// away from now on, so that its own cell is filtered in one run. Nobody else reads the
-// slot meanwhile: a neighbour with a lower index has moved before, one with a higher
-// index waits, and Finish writes the new position into it.
-int32_t TFastStep::NearRuns(const Mover& p, int32_t* begin, int32_t* end)
+// The runs particle p searches. Its own slot reads as infinitely far away from now on,
+// so that its own cell is filtered in one run. Nobody else reads the slot meanwhile: a
+// neighbour with a lower index has moved before, one with a higher index waits, and
+// Finish writes the new position into it.
+const CellRuns& TFastStep::NearRuns(const Mover& p)
 {
     CellPX[p.Slot] = INFINITY;
-    int32_t cells = 0;
-    for (int32_t i = 0; i < 9; ++i)
-        if (NeighbourSlots(p, i, begin[cells], end[cells]) && begin[cells] < end[cells])
-            ++cells;
-    return cells;
+    return Runs[CellIndex(p.CellX, p.CellY)];
 }
 
 // The offsets of particle p's near neighbours in visit order; returns their number, or
@@ -84,10 +79,9 @@ int32_t TFastStep::GatherNear(const Mover& p, Buffers& s)
 {
     if (p.Skip >= 1)
         return -1;
-    int32_t begin[9], end[9];
-    const int32_t cells = NearRuns(p, begin, end);
-    return Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, begin, end, cells, s.DX.get(), s.DY.get(),
-                          FetchAhead);
+    const CellRuns& runs = NearRuns(p);
+    return Kernels.Filter(p.X, p.Y, CutOffSquare, CellPX, CellPY, runs.Begin, runs.End, runs.Count, s.DX.get(),
+                          s.DY.get(), FetchAhead);
 }
 
 // The new skip count or velocity (vx, vy after the pushes), then pull and friction,
@@ -156,11 +150,10 @@ void TFastStep::AdvanceAlone(int32_t k, int32_t bandEnd, Ahead& ahead, Scratch& 
     const Mover* next = k + 1 < bandEnd ? &p + 1 : nullptr;
     if (!UseGroups && Kernels.SumsWhileFiltering && n > 0 && next && next->Skip < 1 && Apart(p, *next) &&
         !MustWait(k + 1)) {
-        int32_t begin[9], end[9];
-        const int32_t cells = NearRuns(*next, begin, end);
+        const CellRuns& runs = NearRuns(*next);
         Buffers& to = s.Member[list ^ 1];
         ahead.Count = Kernels.SumsWhileFiltering(bx, by, n, Sim->RepelCoef, v, next->X, next->Y, CutOffSquare, CellPX,
-                                                 CellPY, begin, end, cells, to.DX.get(), to.DY.get());
+                                                 CellPY, runs.Begin, runs.End, runs.Count, to.DX.get(), to.DY.get());
         ahead.Member = list ^ 1;
         ahead.Gathered = true;
     } else {

@@ -33,6 +33,13 @@ constexpr int32_t Lanes = KernelLanes;  // doubles in the widest vector the kern
 
 constexpr int32_t CopySlots = MaxParticles + (Lanes - 1) * CellCount;
 
+// The runs of slots [Begin[r], End[r]), r < Count, that the particles of one cell search,
+// in visit order, the empty ones left out.
+struct CellRuns {
+    int32_t Begin[9], End[9];
+    int32_t Count;
+};
+
 // What the step changes of a particle, copied out of the store for the tick and kept in
 // the order in which the threads move the particles: each thread then writes only
 // memory of its own, where neighbouring entries of the store belong to any thread.
@@ -151,8 +158,9 @@ struct TFastStep {
     void PlanBands(const TSimulation& sim, int32_t count, int32_t bands);
     void StoreMovers(TSimulation& sim, int32_t count) const;
     Mover MoverOf(const TSimulation& sim, int32_t i) const;
-    bool NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const;
-    int32_t NearRuns(const Mover& p, int32_t* begin, int32_t* end);
+    void FileRuns();
+    bool NeighbourSlots(int32_t column, int32_t row, int32_t i, int32_t& a, int32_t& b) const;
+    const CellRuns& NearRuns(const Mover& p);
     int32_t GatherNear(const Mover& p, Buffers& s);
     void Finish(Mover& p, int32_t n, double vx, double vy);
     void AdvanceGroup(Mover* movers, int32_t g, Scratch& s);
@@ -180,6 +188,9 @@ struct TFastStep {
     int32_t CellStart[CellCount + 1];
     int32_t Lowest[CellCount];  // the lowest index in each cell, INT_MAX in an empty one
     int32_t ColumnCount[GridCells];
+    // Each grid cell's runs to search (column and row GridCells, which hold no particle,
+    // have none), filed with the copies: every particle of the cell would look them up.
+    CellRuns Runs[CellCount];
 
     // The moving particles of this tick, in band order (BandList[k] is Movers[k]'s index).
     Mover Movers[MaxParticles];
@@ -209,11 +220,12 @@ struct TFastStep {
     StepPool Pool{*this};  // last: its threads end before anything they read goes
 };
 
-// The slots [a, b) of the i-th cell particle p searches; false for a cell off the grid.
-inline bool TFastStep::NeighbourSlots(const Mover& p, int32_t i, int32_t& a, int32_t& b) const
+// The slots [a, b) of the i-th cell a particle in cell (cellX, cellY) searches; false
+// for a cell off the grid.
+inline bool TFastStep::NeighbourSlots(int32_t cellX, int32_t cellY, int32_t i, int32_t& a, int32_t& b) const
 {
-    const int32_t column = p.CellX + NeighbourCells[i][0];
-    const int32_t row = p.CellY + NeighbourCells[i][1];
+    const int32_t column = cellX + NeighbourCells[i][0];
+    const int32_t row = cellY + NeighbourCells[i][1];
     if (column < 0 || row < 0 || column > GridCells || row > GridCells)
         return false;
     const int32_t c = CellIndex(column, row);
