@@ -1,6 +1,6 @@
 // The fast step's cell copies and plan: the positions filed by cell for the distance
-// tests, the columns shared into bands, one per thread, with each band's particles in
-// index order, and the moved particles stored back.
+// tests with each cell's runs to search, the columns shared into bands, one per thread,
+// with each band's particles in index order, and the moved particles stored back.
 #include "sim/FastStepParts.h"
 
 #include "sim/Simulation.h"

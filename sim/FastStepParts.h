@@ -2,7 +2,7 @@
 // The fast step's insides, shared by its files and seen by nothing else: the per-tick
 // state of one simulation's fast step (TFastStep) with the types it is made of. The work
 // is split by job: FastStep.cpp advances the particles, CellCopies.cpp files the
-// positions by cell and plans the threads' bands, StepThreads.cpp holds the worker
+// positions and the runs to search by cell and plans the threads' bands, StepThreads.cpp holds the worker
 // threads and the waits where bands meet, ThreadChoice.cpp chooses between one thread
 // and several (TThreadChoice, which the tests drive alone) and FreeProcessors.cpp reads
 // what the system tells of its processors for it, StepTargets.cpp names the
