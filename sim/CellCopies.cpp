@@ -43,18 +43,23 @@ void TFastStep::BuildCellCopies(const TSimulation& sim, int32_t count)
 }
 
 // Each grid cell's runs, from the cells' slots: 900 cells a tick against nine look-ups at
-// every particle that searches.
+// every particle that searches. A neighbour off the grid has none.
 void TFastStep::FileRuns()
 {
     for (int32_t column = 0; column < GridCells; ++column) {
         for (int32_t row = 0; row < GridCells; ++row) {
             CellRuns& runs = Runs[CellIndex(column, row)];
             runs.Count = 0;
-            for (int32_t i = 0; i < 9; ++i) {
-                int32_t& a = runs.Begin[runs.Count];
-                int32_t& b = runs.End[runs.Count];
-                if (NeighbourSlots(column, row, i, a, b) && a < b)
+            for (const auto& [dc, dr] : NeighbourCells) {
+                const int32_t x = column + dc, y = row + dr;
+                if (x < 0 || y < 0 || x > GridCells || y > GridCells)
+                    continue;
+                const int32_t c = CellIndex(x, y);
+                if (CellStart[c] < CellStart[c + 1]) {
+                    runs.Begin[runs.Count] = CellStart[c];
+                    runs.End[runs.Count] = CellStart[c + 1];
                     ++runs.Count;
+                }
             }
         }
     }

@@ -2,11 +2,11 @@
 // The fast step's insides, shared by its files and seen by nothing else: the per-tick
 // state of one simulation's fast step (TFastStep) with the types it is made of. The work
 // is split by job: FastStep.cpp advances the particles, CellCopies.cpp files the
-// positions and the runs to search by cell and plans the threads' bands, StepThreads.cpp holds the worker
-// threads and the waits where bands meet, ThreadChoice.cpp chooses between one thread
-// and several (TThreadChoice, which the tests drive alone) and FreeProcessors.cpp reads
-// what the system tells of its processors for it, StepTargets.cpp names the
-// kernels' instruction sets.
+// positions and the runs to search by cell and plans the threads' bands,
+// StepThreads.cpp holds the worker threads and the waits where bands meet,
+// ThreadChoice.cpp chooses between one thread and several (TThreadChoice, which the
+// tests drive alone) and FreeProcessors.cpp reads what the system tells of its
+// processors for it, StepTargets.cpp names the kernels' instruction sets.
 
 #include "sim/CellGrid.h"
 #include "sim/FastStep.h"
@@ -159,7 +159,6 @@ struct TFastStep {
     void StoreMovers(TSimulation& sim, int32_t count) const;
     Mover MoverOf(const TSimulation& sim, int32_t i) const;
     void FileRuns();
-    bool NeighbourSlots(int32_t column, int32_t row, int32_t i, int32_t& a, int32_t& b) const;
     const CellRuns& NearRuns(const Mover& p);
     int32_t GatherNear(const Mover& p, Buffers& s);
     void Finish(Mover& p, int32_t n, double vx, double vy);
@@ -219,17 +218,3 @@ struct TFastStep {
 
     StepPool Pool{*this};  // last: its threads end before anything they read goes
 };
-
-// The slots [a, b) of the i-th cell a particle in cell (cellX, cellY) searches; false
-// for a cell off the grid.
-inline bool TFastStep::NeighbourSlots(int32_t cellX, int32_t cellY, int32_t i, int32_t& a, int32_t& b) const
-{
-    const int32_t column = cellX + NeighbourCells[i][0];
-    const int32_t row = cellY + NeighbourCells[i][1];
-    if (column < 0 || row < 0 || column > GridCells || row > GridCells)
-        return false;
-    const int32_t c = CellIndex(column, row);
-    a = CellStart[c];
-    b = CellStart[c + 1];
-    return true;
-}

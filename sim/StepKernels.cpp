@@ -142,10 +142,10 @@ constexpr int32_t LineDoubles = 64 / sizeof(double);
 // it made a quarter slower.
 constexpr bool FilterStoresLate = X86Vectors;
 
-// The offsets of the vector at slot k and the lanes that are near.
-template <class V, class M>
-HWY_INLINE void TestVector(D d, V X, V Y, V T, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py, int32_t k,
-                           bool fetchAhead, V& dx, V& dy, M& near)
+// The near lanes of the vector at slot k, moved to the front, and their number.
+template <class V>
+HWY_INLINE void NearOf(D d, V X, V Y, V T, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py, int32_t k,
+                       bool fetchAhead, V& nearX, V& nearY, size_t& count)
 {
     // The run ahead, once a line, as non-temporal: into the first-level cache and out
     // again soon, so that it pushes neither the lists just written nor the second-level
@@ -157,19 +157,9 @@ HWY_INLINE void TestVector(D d, V X, V Y, V T, const double* HWY_RESTRICT px, co
         __builtin_prefetch(px + k + FetchAheadDoubles, 0, 0);
         __builtin_prefetch(py + k + FetchAheadDoubles, 0, 0);
     }
-    dx = hn::Sub(X, hn::Load(d, px + k));
-    dy = hn::Sub(Y, hn::Load(d, py + k));
-    near = Near(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), T);
-}
-
-// The near lanes of the vector at slot k, moved to the front, and their number.
-template <class V>
-HWY_INLINE void NearOf(D d, V X, V Y, V T, const double* HWY_RESTRICT px, const double* HWY_RESTRICT py, int32_t k,
-                       V& nearX, V& nearY, size_t& count)
-{
-    V dx, dy;
-    hn::Mask<D> near;
-    TestVector(d, X, Y, T, px, py, k, true, dx, dy, near);
+    const V dx = hn::Sub(X, hn::Load(d, px + k));
+    const V dy = hn::Sub(Y, hn::Load(d, py + k));
+    const auto near = Near(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), T);
     nearX = CompressNear(d, dx, near);
     nearY = CompressNear(d, dy, near);
     count = hn::CountTrue(d, near);
@@ -216,13 +206,13 @@ HWY_NOINLINE int32_t FilterInBlocks(double x, double y, double cutOffSquare, con
             V blockX[Block], blockY[Block];
             size_t counts[Block];
             for (int32_t b = 0; b < Block; ++b)
-                NearOf(d, X, Y, T, px, py, k + b * lanes, blockX[b], blockY[b], counts[b]);
+                NearOf(d, X, Y, T, px, py, k + b * lanes, true, blockX[b], blockY[b], counts[b]);
             Append(d, lateX, lateY, late, bx, by, n);
             for (k += Block * lanes; k + Block * lanes <= last; k += Block * lanes) {
                 V nextX[Block], nextY[Block];
                 size_t nextCounts[Block];
                 for (int32_t b = 0; b < Block; ++b)
-                    NearOf(d, X, Y, T, px, py, k + b * lanes, nextX[b], nextY[b], nextCounts[b]);
+                    NearOf(d, X, Y, T, px, py, k + b * lanes, true, nextX[b], nextY[b], nextCounts[b]);
                 for (int32_t b = 0; b < Block; ++b) {
                     Append(d, blockX[b], blockY[b], counts[b], bx, by, n);
                     blockX[b] = nextX[b];
@@ -238,7 +228,7 @@ HWY_NOINLINE int32_t FilterInBlocks(double x, double y, double cutOffSquare, con
         }
         for (; k < last; k += lanes) {
             Append(d, lateX, lateY, late, bx, by, n);
-            NearOf(d, X, Y, T, px, py, k, lateX, lateY, late);
+            NearOf(d, X, Y, T, px, py, k, true, lateX, lateY, late);
         }
     }
     Append(d, lateX, lateY, late, bx, by, n);
@@ -274,17 +264,15 @@ int32_t Filter(double x, double y, double cutOffSquare, const double* HWY_RESTRI
         // the compiler knows, so end[c] in the loop's test would be loaded at every vector.
         const int32_t last = end[c];
         for (int32_t k = begin[c]; k < last; k += lanes) {
-            decltype(lateX) dx, dy;
-            hn::Mask<D> near;
-            TestVector(d, X, Y, T, px, py, k, fetchAhead, dx, dy, near);
             // Compressed in registers and appended as whole vectors.
             if constexpr (FilterStoresLate) {
                 Append(d, lateX, lateY, late, bx, by, n);
-                lateX = CompressNear(d, dx, near);
-                lateY = CompressNear(d, dy, near);
-                late = hn::CountTrue(d, near);
+                NearOf(d, X, Y, T, px, py, k, fetchAhead, lateX, lateY, late);
             } else {
-                Append(d, CompressNear(d, dx, near), CompressNear(d, dy, near), hn::CountTrue(d, near), bx, by, n);
+                decltype(lateX) nearX, nearY;
+                size_t count;
+                NearOf(d, X, Y, T, px, py, k, fetchAhead, nearX, nearY, count);
+                Append(d, nearX, nearY, count, bx, by, n);
             }
         }
     }
@@ -577,13 +565,8 @@ struct FilterInTurns {
     {
         if (C >= Cells)
             return;
-        V dx, dy;
-        hn::Mask<D> near;
-        TestVector(d, X, Y, T, Px, Py, K, false, dx, dy, near);
         Append(d, LateX, LateY, Late, Bx, By, N);
-        LateX = CompressNear(d, dx, near);
-        LateY = CompressNear(d, dy, near);
-        Late = hn::CountTrue(d, near);
+        NearOf(d, X, Y, T, Px, Py, K, false, LateX, LateY, Late);
         // Every run holds a vector at least.
         K += static_cast<int32_t>(hn::Lanes(d));
         if (K >= Last && ++C < Cells) {
